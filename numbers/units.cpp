@@ -1,0 +1,122 @@
+#include "numbers/units.h"
+
+namespace numbers {
+namespace {
+
+Ext Unchanged(Ext value) { return value; }
+
+// A division stays a division: ÷ 1000 rounds differently from × 0.001.
+template <long long Factor>
+Ext Times(Ext value) {
+    return value * Ext::Extended(Factor);
+}
+template <long long Factor>
+Ext DividedBy(Ext value) {
+    return value / Ext::Extended(Factor);
+}
+
+Ext KilometresPerHourToBase(Ext value) { return value * 1000.0 / 3600.0; }
+// 3.6 as the extended value nearest to it, not the double nearest to it.
+Ext KilometresPerHourFromBase(Ext value) { return Ext::Extended(3.6L) * value; }
+
+constexpr long long kKilo = 1000;
+constexpr long long kMega = 1000000;
+constexpr long long kGiga = 1000000000;
+
+constexpr UnitEntry kEnergy[] = {
+    {"Дж", Unchanged, Unchanged},
+    {"кДж", Times<kKilo>, DividedBy<kKilo>},
+    {"МДж", Times<kMega>, DividedBy<kMega>},
+    {"ГДж", Times<kGiga>, DividedBy<kGiga>},
+};
+constexpr UnitEntry kVoltage[] = {
+    {"В", Unchanged, Unchanged},
+    {"кВ", Times<kKilo>, DividedBy<kKilo>},
+    {"МВ", Times<kMega>, DividedBy<kMega>},
+    {"ГВ", Times<kGiga>, DividedBy<kGiga>},
+};
+constexpr UnitEntry kCurrent[] = {
+    {"А", Unchanged, Unchanged},
+    {"кА", Times<kKilo>, DividedBy<kKilo>},
+    {"МА", Times<kMega>, DividedBy<kMega>},
+    {"ГА", Times<kGiga>, DividedBy<kGiga>},
+};
+constexpr UnitEntry kResistance[] = {
+    {"Ом", Unchanged, Unchanged},
+    {"кОм", Times<kKilo>, DividedBy<kKilo>},
+    {"МОм", Times<kMega>, DividedBy<kMega>},
+    {"ГОм", Times<kGiga>, DividedBy<kGiga>},
+};
+// The kilonewton is written with a capital К, as its unit box lists it.
+constexpr UnitEntry kForce[] = {
+    {"Н", Unchanged, Unchanged},
+    {"КН", Times<kKilo>, DividedBy<kKilo>},
+    {"МН", Times<kMega>, DividedBy<kMega>},
+};
+constexpr UnitEntry kMass[] = {
+    {"кг", Unchanged, Unchanged},
+    {"г", DividedBy<1000>, Times<1000>},
+    {"т", Times<1000>, DividedBy<1000>},
+};
+constexpr UnitEntry kTime[] = {
+    {"сек", Unchanged, Unchanged},
+    {"мин", Times<60>, DividedBy<60>},
+    {"ч", Times<3600>, DividedBy<3600>},
+};
+constexpr UnitEntry kShortTime[] = {
+    {"с", Unchanged, Unchanged},
+    {"мин", Times<60>, DividedBy<60>},
+    {"ч", Times<3600>, DividedBy<3600>},
+};
+constexpr UnitEntry kLength[] = {
+    {"м", Unchanged, Unchanged},
+    {"мм", DividedBy<1000>, Times<1000>},
+    {"см", DividedBy<100>, Times<100>},
+    {"дм", DividedBy<10>, Times<10>},
+    {"км", Times<1000>, DividedBy<1000>},
+};
+// The area box lists "м^2" too, so square metres are part of the set.
+constexpr UnitEntry kArea[] = {
+    {"мм^2", Unchanged, Unchanged},
+    {"см^2", Times<100>, DividedBy<100>},
+    {"дм^2", Times<10000>, DividedBy<10000>},
+    {"м^2", Times<1000000>, DividedBy<1000000>},
+    {"км^2", Times<1000000000000>, DividedBy<1000000000000>},
+};
+constexpr UnitEntry kSpeed[] = {
+    {"м/с", Unchanged, Unchanged},
+    {"км/ч", KilometresPerHourToBase, KilometresPerHourFromBase},
+};
+
+// The entry for a unit text; the empty text, which every unit box starts with, is the
+// working unit.
+const UnitEntry &Find(const UnitSet &set, std::string_view unit) {
+    const std::string_view wanted = unit.empty() ? set.workingUnit : unit;
+    for (const UnitEntry &entry : set.entries)
+        if (entry.text == wanted) return entry;
+    throw EConvertError::NotAUnit(unit);
+}
+
+}  // namespace
+
+const UnitSet EnergyUnits{"Дж", kEnergy};
+const UnitSet VoltageUnits{"В", kVoltage};
+const UnitSet CurrentUnits{"А", kCurrent};
+const UnitSet ResistanceUnits{"Ом", kResistance};
+const UnitSet ForceUnits{"Н", kForce};
+const UnitSet MassUnits{"кг", kMass};
+const UnitSet TimeUnits{"сек", kTime};
+const UnitSet ShortTimeUnits{"с", kShortTime};
+const UnitSet LengthUnits{"м", kLength};
+const UnitSet AreaUnits{"мм^2", kArea};
+const UnitSet SpeedUnits{"м/с", kSpeed};
+
+double ToBase(const UnitSet &set, std::string_view unit, double value) {
+    return Store(Find(set, unit).toBase(value));
+}
+
+double FromBase(const UnitSet &set, std::string_view unit, double value) {
+    return Store(Find(set, unit).fromBase(value));
+}
+
+}  // namespace numbers
