@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QApplication>
+
+#include "numbers/failures.h"
+
+namespace app {
+
+// The program file's name without its folder, cut before its first dot, its first character
+// unchanged and every further one in lower case: "/usr/bin/PhysCalc.bin" -> "Physcalc".
+QString ApplicationTitle(const QString &filePath);
+
+// A failure's message as the error box shows it: with a final "." unless it is empty or
+// ends in "." or a character coded below it.
+QString ErrorBoxText(const QString &message);
+
+// The application object. It reads the decimal separator before any window exists and
+// again when Qt announces a changed locale, and it holds the program's one failure
+// handler: every failure that leaves an event handler is shown in the error box, and the
+// program goes on.
+class Application : public QApplication {
+    Q_OBJECT
+
+public:
+    Application(int &argc, char **argv);
+    ~Application() override;
+
+    const QString &title() const { return title_; }
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    void showFailure(const numbers::Exception &failure);
+
+    QString title_;
+};
+
+}  // namespace app

@@ -1,0 +1,142 @@
+#include "app/main_window.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QScrollArea>
+
+#include "app/jpeg_picture.h"
+#include "app/menu_table.h"
+#include "dialogs/design_font.h"
+#include "dialogs/designed_geometry.h"
+#include "dialogs/failure_route.h"
+#include "dialogs/formula_dialog.h"
+
+namespace app {
+namespace {
+
+using dialogs::FontSpec;
+
+constexpr QRect kWindow{471, 168, 540, 360};
+// The client area below the menu bar, as designed.
+constexpr QSize kClient{524, 301};
+
+constexpr FontSpec kGreeting{"Segoe Print", 16, false};
+constexpr FontSpec kGreetingBold{"Segoe Print", 16, true};
+constexpr FontSpec kCredit{"Segoe Print", 12, true};
+
+// One control of the window, in creation order: a label with its text, or a picture.
+struct Control {
+    const char *name;
+    QPoint position;
+    FontSpec font;
+    const char *text;
+    const char *picture = nullptr;  // a resource holding a JPEG file
+};
+
+const Control kControls[] = {
+    {"Label1", {120, 40}, kGreeting, "Данная программа предназначена "},
+    {"Label2", {72, 64}, kGreeting, "для того, чтобы Вы могли  сэкономить время"},
+    {"Label3", {128, 88}, kGreeting, "на подсчете физических формул!"},
+    {"Label4", {72, 144}, kGreetingBold, "В дальнейшем программа будет развиваться!"},
+    {"Image1", {40, 184}, {}, nullptr, ":/pictures/ohms_law.jpg"},
+    {"Image2", {136, 232}, {}, nullptr, ":/pictures/conductor_resistance.jpg"},
+    {"Image3", {248, 192}, {}, nullptr, ":/pictures/current_heat.jpg"},
+    {"Label5", {264, 256}, kCredit, "Программа physcalc"},
+    {"Label6", {376, 280}, kCredit, "версия " PHYSCALC_VERSION},
+};
+
+QPixmap Picture(const char *resource) {
+    QFile file(QString::fromUtf8(resource));
+    if (!file.open(QIODevice::ReadOnly)) qFatal("no picture %s", resource);
+    return QPixmap::fromImage(DecodeJpeg(file.readAll()));
+}
+
+}  // namespace
+
+TForm1::TForm1() {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Вычисление физических формул"));
+    setFont(dialogs::DesignFont({"MS Sans Serif", 11, false}));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    setPalette(colours);
+    new dialogs::DesignedGeometry(this, kWindow, dialogs::kStandardFrame);
+    buildMenu();
+    buildContents();
+}
+
+void TForm1::buildMenu() {
+    auto *bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    setMenuBar(bar);
+    for (const DropDown &dropDown : kDropDowns) {
+        QMenu *menu = bar->addMenu(QString::fromUtf8(dropDown.caption));
+        menu->setObjectName(QString::fromUtf8(dropDown.name));
+        for (const MenuItem &item : kMenu) {
+            if (qstrcmp(item.dropDown, dropDown.name) != 0) continue;
+            QAction *action = menu->addAction(QString::fromUtf8(item.caption));
+            action->setObjectName(QString::fromUtf8(item.name));
+            if (item.dialog) {
+                const char *dialogName = item.dialog().name;
+                connect(action, &QAction::triggered, this,
+                        dialogs::Guarded([this, dialogName] { open(dialogName); }));
+            }
+        }
+    }
+}
+
+void TForm1::buildContents() {
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    auto *client = new QWidget;
+    client->setFixedSize(kClient);
+    scroll->setWidget(client);
+    setCentralWidget(scroll);
+    // Later controls paint over earlier ones where their boxes meet; each label paints its
+    // whole box in the window's white.
+    for (const Control &control : kControls) {
+        auto *label = new QLabel(client);
+        label->setObjectName(QString::fromUtf8(control.name));
+        if (control.picture) {
+            label->setPixmap(Picture(control.picture));
+        } else {
+            label->setText(QString::fromUtf8(control.text));
+            label->setFont(dialogs::DesignFont(control.font));
+            label->setAutoFillBackground(true);
+        }
+        label->move(control.position);
+        label->adjustSize();
+    }
+}
+
+void TForm1::setDialogs(const QList<dialogs::FormulaDialog *> &dialogs) {
+    for (dialogs::FormulaDialog *dialog : dialogs) dialogs_.insert(dialog->objectName(), dialog);
+}
+
+void TForm1::open(const char *dialogName) {
+    dialogs::FormulaDialog *dialog = dialogs_.value(QString::fromUtf8(dialogName));
+    if (!dialog) return;
+    dialog->present();
+    dialog->clearFields();
+}
+
+void TForm1::changeEvent(QEvent *event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    if (isMinimized()) {
+        for (dialogs::FormulaDialog *dialog : std::as_const(dialogs_)) {
+            if (!dialog->isVisible()) continue;
+            dialog->hide();
+            hiddenWithMe_ << dialog;
+        }
+    } else {
+        for (dialogs::FormulaDialog *dialog : std::as_const(hiddenWithMe_)) dialog->show();
+        hiddenWithMe_.clear();
+    }
+}
+
+}  // namespace app

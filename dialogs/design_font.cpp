@@ -1,0 +1,37 @@
+#include "dialogs/design_font.h"
+
+#include <QStringList>
+#include <string_view>
+
+namespace dialogs {
+namespace {
+
+struct Substitute {
+    std::string_view designed;
+    const char *installed;
+};
+
+// Liberation Sans and Liberation Sans Narrow share Arial's and Arial Narrow's metrics.
+// No handwriting face with Cyrillic letters is packaged for Debian, so the greeting's
+// "Segoe Print" falls back to a wide, plain sans.
+constexpr Substitute kSubstitutes[] = {
+    {"Arial", "Liberation Sans"},
+    {"Arial Narrow", "Liberation Sans Narrow"},
+    {"MS Sans Serif", "Liberation Sans"},
+    {"Segoe Print", "DejaVu Sans"},
+};
+
+}  // namespace
+
+QFont DesignFont(const FontSpec &spec) {
+    QStringList families{QString::fromUtf8(spec.face)};
+    for (const Substitute &s : kSubstitutes)
+        if (s.designed == spec.face) families << QString::fromUtf8(s.installed);
+    QFont font;
+    font.setFamilies(families);
+    font.setPixelSize(spec.pixelSize);
+    font.setBold(spec.bold);
+    return font;
+}
+
+}  // namespace dialogs

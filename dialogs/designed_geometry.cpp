@@ -1,0 +1,30 @@
+#include "dialogs/designed_geometry.h"
+
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+
+namespace dialogs {
+
+DesignedGeometry::DesignedGeometry(QWidget *window, const QRect &outer, const QSize &assumedFrame)
+    : QObject(window), window_(window), outer_(outer) {
+    window->move(outer.topLeft());
+    window->resize(outer.size() - assumedFrame);
+    window->installEventFilter(this);
+}
+
+bool DesignedGeometry::eventFilter(QObject *, QEvent *event) {
+    const QEvent::Type type = event->type();
+    if (fitted_ || (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize))
+        return false;
+    const QWindow *handle = window_->windowHandle();
+    const QMargins frame = handle ? handle->frameMargins() : QMargins();
+    if (frame.isNull()) return false;
+    fitted_ = true;
+    window_->resize(outer_.width() - frame.left() - frame.right(),
+                    outer_.height() - frame.top() - frame.bottom());
+    window_->move(outer_.topLeft());
+    return false;
+}
+
+}  // namespace dialogs

@@ -1,0 +1,255 @@
+#include "dialogs/formula_dialog.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <limits>
+
+#include "dialogs/design_font.h"
+#include "dialogs/designed_geometry.h"
+#include "dialogs/failure_route.h"
+#include "dialogs/message_box.h"
+#include "dialogs/monitor_rule.h"
+#include "dialogs/taskbar.h"
+#include "dialogs/unit_box.h"
+
+namespace dialogs {
+namespace {
+
+QString Text(const char *utf8) { return QString::fromUtf8(utf8); }
+std::string Utf8(const QString &text) { return text.toStdString(); }
+
+template <class Widget>
+Widget *Named(const QHash<QString, Widget *> &widgets, const char *name) {
+    Widget *widget = widgets.value(Text(name));
+    if (!widget) qFatal("formula table names no control %s", name);
+    return widget;
+}
+
+QColor BackgroundColour(Background background, const QPalette &palette) {
+    return background == Background::White ? QColor(Qt::white) : palette.color(QPalette::Light);
+}
+
+const char *const kCompute = "Button1";
+const char *const kClear = "Button2";
+
+}  // namespace
+
+class FormulaDialog::FieldReader final : public Step {
+public:
+    explicit FieldReader(const FormulaDialog &dialog) : dialog_(dialog) {}
+
+    double parse(const char *field) override {
+        return numbers::ParseNumber(Utf8(Named(dialog_.fields_, field)->text()));
+    }
+    double toBase(const char *box, double value) override {
+        const UnitBox *b = Named(dialog_.boxes_, box);
+        return numbers::ToBase(b->unitSet(), Utf8(b->currentText()), value);
+    }
+    double fromBase(const char *box, double value) override {
+        const UnitBox *b = Named(dialog_.boxes_, box);
+        return numbers::FromBase(b->unitSet(), Utf8(b->currentText()), value);
+    }
+
+private:
+    const FormulaDialog &dialog_;
+};
+
+FormulaDialog::FormulaDialog(const DialogSpec &spec) : spec_(spec) {
+    setObjectName(Text(spec.name));
+    setWindowTitle(Text(spec.caption));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(DesignFont(kWindowFont));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, BackgroundColour(spec.background, colours));
+    setPalette(colours);
+    new DesignedGeometry(this, QRect(spec.window.left, spec.window.top, spec.window.width,
+                                     spec.window.height),
+                         kStandardFrame);
+    build();
+    orderTabs();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && now->window() == this) showDefaultFrames(now);
+    });
+}
+
+void FormulaDialog::build() {
+    // Controls never move or scale with the window; a smaller window scrolls.
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    client_ = new QWidget;
+    client_->setFixedSize(QSize(spec_.window.width, spec_.window.height) - kStandardFrame);
+    scroll->setWidget(client_);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+
+    for (const ControlSpec &control : spec_.layout) {
+        if (qstrcmp(control.name, kCompute) == 0) {
+            compute_ = buildButton(control);
+            compute_->setText(QStringLiteral("Вычислить"));
+            compute_->setFont(DesignFont(spec_.fonts.button1));
+            connect(compute_, &QPushButton::clicked, this, Guarded([this] { solve(); }));
+            continue;
+        }
+        if (qstrcmp(control.name, kClear) == 0) {
+            clear_ = buildButton(control);
+            clear_->setText(Text(spec_.clearCaption));
+            clear_->setFont(DesignFont(spec_.fonts.button2));
+            connect(clear_, &QPushButton::clicked, this, Guarded([this] { clearFields(); }));
+            continue;
+        }
+        const auto owner = std::find_if(spec_.quantities.begin(), spec_.quantities.end(),
+                                        [&](const Quantity &q) {
+                                            return qstrcmp(q.label, control.name) == 0 ||
+                                                   qstrcmp(q.field, control.name) == 0 ||
+                                                   std::visit(
+                                                       [&](const auto &unit) {
+                                                           return qstrcmp(unit.name,
+                                                                          control.name) == 0;
+                                                       },
+                                                       q.unit);
+                                        });
+        if (owner == spec_.quantities.end()) qFatal("no quantity owns %s", control.name);
+        buildQuantityControl(control, *owner);
+    }
+    if (!compute_ || !clear_) qFatal("%s lacks a button", spec_.name);
+}
+
+void FormulaDialog::buildQuantityControl(const ControlSpec &control, const Quantity &quantity) {
+    const QRect geometry(control.geometry.left, control.geometry.top, control.geometry.width,
+                         control.geometry.height);
+    const auto placeLabel = [&](const char *text) {
+        auto *label = new QLabel(Text(text), client_);
+        label->setObjectName(Text(control.name));
+        label->setFont(DesignFont(spec_.fonts.labels));
+        // Labels size themselves to their text.
+        label->move(geometry.topLeft());
+        label->adjustSize();
+        return label;
+    };
+
+    if (qstrcmp(quantity.label, control.name) == 0) {
+        QLabel *label = placeLabel(quantity.caption);
+        if (quantity.help) {
+            helpLabels_.insert(label, &quantity);
+            label->installEventFilter(this);
+        }
+    } else if (qstrcmp(quantity.field, control.name) == 0) {
+        auto *field = new QLineEdit(client_);
+        field->setObjectName(Text(control.name));
+        field->setFont(DesignFont(spec_.fonts.fields));
+        field->setGeometry(geometry);
+        field->setMaxLength(std::numeric_limits<int>::max());
+        field->installEventFilter(this);
+        fields_.insert(field->objectName(), field);
+    } else if (const auto *box = std::get_if<UnitBoxSpec>(&quantity.unit)) {
+        auto *unitBox = new UnitBox(*box, spec_.fonts.itemHeight, client_);
+        unitBox->setFont(DesignFont(spec_.fonts.boxes));
+        unitBox->setGeometry(geometry);
+        unitBox->installEventFilter(this);
+        boxes_.insert(unitBox->objectName(), unitBox);
+    } else {
+        placeLabel(std::get<UnitLabelSpec>(quantity.unit).text);
+    }
+}
+
+QPushButton *FormulaDialog::buildButton(const ControlSpec &control) {
+    auto *button = new QPushButton(client_);
+    button->setObjectName(Text(control.name));
+    button->setGeometry(control.geometry.left, control.geometry.top, control.geometry.width,
+                        control.geometry.height);
+    button->setDefault(true);
+    button->installEventFilter(this);
+    return button;
+}
+
+void FormulaDialog::orderTabs() {
+    std::vector<const ControlSpec *> focusable;
+    for (const ControlSpec &control : spec_.layout)
+        if (control.tabOrder >= 0) focusable.push_back(&control);
+    std::sort(focusable.begin(), focusable.end(),
+              [](const ControlSpec *a, const ControlSpec *b) { return a->tabOrder < b->tabOrder; });
+    QWidget *previous = nullptr;
+    for (const ControlSpec *control : focusable) {
+        QWidget *widget = client_->findChild<QWidget *>(Text(control->name));
+        if (previous) setTabOrder(previous, widget);
+        previous = widget;
+    }
+    // The first activation focuses tab order 0; later ones give the focus back.
+    client_->findChild<QWidget *>(Text(focusable.front()->name))->setFocus();
+}
+
+void FormulaDialog::present() {
+    const QWidget *active = QApplication::activeWindow();
+    if (isHidden() && active && active != this && active->screen()) {
+        QList<QRect> monitors;
+        for (const QScreen *screen : QGuiApplication::screens()) monitors << screen->geometry();
+        move(PlaceOnActiveMonitor(frameGeometry(), monitors, active->screen()->geometry()));
+    }
+    show();
+    KeepOffTaskbar(this);
+    raise();
+    activateWindow();
+}
+
+void FormulaDialog::clearFields() {
+    for (const Quantity &quantity : spec_.quantities) Named(fields_, quantity.field)->clear();
+}
+
+void FormulaDialog::solve() {
+    FieldReader reader(*this);
+    for (const SolveStep &step : spec_.steps) {
+        QLineEdit *target = Named(fields_, step.target);
+        if (!target->text().isEmpty()) continue;
+        const double value = step.solve(reader);
+        target->setText(QString::fromStdString(numbers::FormatNumber(value)));
+    }
+}
+
+void FormulaDialog::showHelp(const Quantity &quantity) {
+    ShowBox({BoxRequest::Kind::Help, this, Text(spec_.caption), Text(quantity.help)});
+}
+
+void FormulaDialog::showDefaultFrames(QWidget *focus) {
+    auto *button = qobject_cast<QPushButton *>(focus);
+    compute_->setDefault(!button || button == compute_);
+    clear_->setDefault(!button || button == clear_);
+}
+
+bool FormulaDialog::handleEnter(QKeyEvent *event) {
+    if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+        return true;
+    auto *focused = qobject_cast<QPushButton *>(QApplication::focusWidget());
+    (focused ? focused : compute_)->click();
+    return true;
+}
+
+bool FormulaDialog::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) return handleEnter(key);
+        const bool onButton = qobject_cast<QPushButton *>(watched) != nullptr;
+        const int k = key->key();
+        if (onButton && (k == Qt::Key_Right || k == Qt::Key_Down))
+            return focusNextPrevChild(true);
+        if (onButton && (k == Qt::Key_Left || k == Qt::Key_Up)) return focusNextPrevChild(false);
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        auto *label = static_cast<QWidget *>(watched);
+        const Quantity *quantity = helpLabels_.value(watched);
+        if (quantity && mouse->button() == Qt::LeftButton && label->rect().contains(mouse->pos()))
+            Guarded([this, quantity] { showHelp(*quantity); })();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace dialogs

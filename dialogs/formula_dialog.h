@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QHash>
+#include <QWidget>
+
+#include "dialogs/dialog_spec.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace dialogs {
+
+class UnitBox;
+
+// A formula dialog built from its table: one number field per quantity, a unit box or a
+// fixed unit label beside it, "Вычислить" (Button1), which runs the solve pass, and the
+// Clear button (Button2).
+//
+// Both buttons are default buttons. The dialog sees every key stroke ahead of its controls:
+// Enter with Shift, Ctrl or Alt does nothing; otherwise Enter on a button clicks that
+// button and anywhere else clicks Button1. An open unit list takes Enter and Escape
+// itself. On a button the arrow keys move the focus like Tab and Shift+Tab.
+class FormulaDialog : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit FormulaDialog(const DialogSpec &spec);
+
+    const DialogSpec &spec() const { return spec_; }
+
+    // Makes the dialog visible, in front and active; not modal.
+    void present();
+    // Empties every number field, in row order.
+    void clearFields();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    class FieldReader;
+
+    void build();
+    void buildQuantityControl(const ControlSpec &control, const Quantity &quantity);
+    QPushButton *buildButton(const ControlSpec &control);
+    void orderTabs();
+    void solve();
+    void showHelp(const Quantity &quantity);
+    void showDefaultFrames(QWidget *focus);
+    bool handleEnter(QKeyEvent *event);
+
+    const DialogSpec &spec_;
+    QWidget *client_ = nullptr;
+    QPushButton *compute_ = nullptr;
+    QPushButton *clear_ = nullptr;
+    QHash<QString, QLineEdit *> fields_;
+    QHash<QString, UnitBox *> boxes_;
+    QHash<QObject *, const Quantity *> helpLabels_;
+};
+
+}  // namespace dialogs

@@ -1,0 +1,68 @@
+#include "dialogs/unit_box.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+
+namespace dialogs {
+namespace {
+
+class FixedHeightItems : public QStyledItemDelegate {
+public:
+    FixedHeightItems(int height, QObject *parent) : QStyledItemDelegate(parent), height_(height) {}
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
+    }
+
+private:
+    int height_;
+};
+
+bool IsTypedCharacter(const QKeyEvent &event) {
+    const Qt::KeyboardModifiers chord = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    return event.text().size() == 1 && event.text()[0].isPrint() && !(event.modifiers() & chord);
+}
+
+}  // namespace
+
+UnitBox::UnitBox(const UnitBoxSpec &spec, int itemHeight, QWidget *parent)
+    : QComboBox(parent), set_(*spec.set) {
+    setObjectName(QString::fromUtf8(spec.name));
+    const QString workingUnit = QString::fromUtf8(set_.workingUnit.data(), set_.workingUnit.size());
+    if (spec.style == BoxStyle::Editable) {
+        setEditable(true);
+        // Qt's completer would re-match case-insensitively and so change "Кг" into "кг".
+        setCompleter(nullptr);
+        setInsertPolicy(QComboBox::NoInsert);
+        lineEdit()->setPlaceholderText(workingUnit);
+    } else {
+        setPlaceholderText(workingUnit);
+    }
+    setItemDelegate(new FixedHeightItems(itemHeight, this));
+    for (const char *item : spec.items) addItem(QString::fromUtf8(item));
+    setCurrentIndex(-1);
+    if (isEditable()) clearEditText();
+}
+
+void UnitBox::keyPressEvent(QKeyEvent *event) {
+    if (isEditable() && IsTypedCharacter(*event) && completePrefix(event->text())) return;
+    QComboBox::keyPressEvent(event);
+}
+
+bool UnitBox::completePrefix(const QString &typed) {
+    QLineEdit *edit = lineEdit();
+    const QString prefix =
+        (edit->hasSelectedText() ? edit->text().left(edit->selectionStart()) : edit->text()) + typed;
+    for (int i = 0; i < count(); ++i) {
+        const QString item = itemText(i);
+        if (!item.startsWith(prefix, Qt::CaseInsensitive)) continue;
+        setCurrentIndex(i);
+        edit->setText(prefix + item.mid(prefix.size()));
+        edit->setSelection(prefix.size(), item.size() - prefix.size());
+        return true;
+    }
+    return false;
+}
+
+}  // namespace dialogs
