@@ -23,8 +23,8 @@ xcb_atom_t Atom(xcb_connection_t *connection, const char *name) {
 
 void KeepOffTaskbar(QWidget *window) {
     const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11) return;
-    xcb_connection_t *connection = x11->connection();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection) return;
     constexpr uint32_t kAdd = 1;
     constexpr uint32_t kFromApplication = 1;
     xcb_client_message_event_t message{};

@@ -1,0 +1,12 @@
+// The main of the Qt tests: GoogleTest under the program's own application object.
+#include <gtest/gtest.h>
+
+#include "app/application.h"
+
+int main(int argc, char **argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    // Also when CTest lists the tests, which it does without the tests' environment.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    app::Application application(argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Driving widgets as a user does, with real key and mouse events, and seeing what the
+// message boxes would show.
+
+#include <QString>
+#include <vector>
+
+#include "dialogs/message_box.h"
+
+class QComboBox;
+class QWidget;
+
+namespace ui {
+
+// Records every box instead of showing it, for as long as it lives.
+class BoxRecorder {
+public:
+    BoxRecorder();
+    ~BoxRecorder();
+
+    std::vector<dialogs::BoxRequest> boxes;
+};
+
+// Where a key stroke goes: into an open popup list, or else to the focused control.
+QWidget *KeyTarget();
+
+// Types each character as a key stroke carrying it, as an X keyboard sends it.
+void Type(const QString &text);
+void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void Click(QWidget *widget);
+
+// Clicks the control, selects all its text and types the new one.
+void Enter(QWidget *field, const QString &text);
+// Opens the box's list with the mouse and picks the item with the keyboard.
+void Pick(QComboBox *box, const QString &item);
+
+}  // namespace ui
