@@ -7,7 +7,8 @@
 namespace dialogs {
 
 DesignedGeometry::DesignedGeometry(QWidget *window, const QRect &outer, const QSize &assumedFrame)
-    : QObject(window), window_(window), outer_(outer) {
+    : QObject(window), window_(window), outerSize_(outer.size()) {
+    // A window's position is that of its frame.
     window->move(outer.topLeft());
     window->resize(outer.size() - assumedFrame);
     window->installEventFilter(this);
@@ -21,9 +22,8 @@ bool DesignedGeometry::eventFilter(QObject *, QEvent *event) {
     const QMargins frame = handle ? handle->frameMargins() : QMargins();
     if (frame.isNull()) return false;
     fitted_ = true;
-    window_->resize(outer_.width() - frame.left() - frame.right(),
-                    outer_.height() - frame.top() - frame.bottom());
-    window_->move(outer_.topLeft());
+    window_->resize(outerSize_.width() - frame.left() - frame.right(),
+                    outerSize_.height() - frame.top() - frame.bottom());
     return false;
 }
 

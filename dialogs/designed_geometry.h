@@ -21,7 +21,7 @@ protected:
 
 private:
     QWidget *window_;
-    QRect outer_;
+    QSize outerSize_;
     bool fitted_ = false;
 };
 

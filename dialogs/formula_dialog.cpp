@@ -192,7 +192,9 @@ void FormulaDialog::present() {
     if (isHidden() && active && active != this && active->screen()) {
         QList<QRect> monitors;
         for (const QScreen *screen : QGuiApplication::screens()) monitors << screen->geometry();
-        move(PlaceOnActiveMonitor(frameGeometry(), monitors, active->screen()->geometry()));
+        // Until it has been shown the frame is not known; the designed outer size is.
+        const QRect outer(frameGeometry().topLeft(), QSize(spec_.window.width, spec_.window.height));
+        move(PlaceOnActiveMonitor(outer, monitors, active->screen()->geometry()));
     }
     show();
     KeepOffTaskbar(this);
