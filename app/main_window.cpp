@@ -79,11 +79,9 @@ void TForm1::buildMenu() {
             if (qstrcmp(item.dropDown, dropDown.name) != 0) continue;
             QAction *action = menu->addAction(QString::fromUtf8(item.caption));
             action->setObjectName(QString::fromUtf8(item.name));
-            if (item.dialog) {
-                const char *dialogName = item.dialog().name;
-                connect(action, &QAction::triggered, this,
-                        dialogs::Guarded([this, dialogName] { open(dialogName); }));
-            }
+            const char *dialogName = item.dialog().name;
+            connect(action, &QAction::triggered, this,
+                    dialogs::Guarded([this, dialogName] { open(dialogName); }));
         }
     }
 }
@@ -119,7 +117,6 @@ void TForm1::setDialogs(const QList<dialogs::FormulaDialog *> &dialogs) {
 
 void TForm1::open(const char *dialogName) {
     dialogs::FormulaDialog *dialog = dialogs_.value(QString::fromUtf8(dialogName));
-    if (!dialog) return;
     dialog->present();
     dialog->clearFields();
 }

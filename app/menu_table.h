@@ -15,7 +15,7 @@ struct MenuItem {
     const char *dropDown;
     const char *name;  // "N1"; its handler is N1Click
     const char *caption;
-    const dialogs::DialogSpec &(*dialog)();  // nullptr: opens nothing yet
+    const dialogs::DialogSpec &(*dialog)();
 };
 
 inline constexpr DropDown kDropDowns[] = {

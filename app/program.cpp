@@ -7,13 +7,12 @@
 namespace app {
 
 Program::Program() : mainWindow_(std::make_unique<TForm1>()) {
-    QList<dialogs::FormulaDialog *> opened;
+    QList<dialogs::FormulaDialog *> created;
     for (const MenuItem &item : kMenu) {
-        if (!item.dialog) continue;
         dialogs_.push_back(std::make_unique<dialogs::FormulaDialog>(item.dialog()));
-        opened << dialogs_.back().get();
+        created << dialogs_.back().get();
     }
-    mainWindow_->setDialogs(opened);
+    mainWindow_->setDialogs(created);
 }
 
 Program::~Program() = default;

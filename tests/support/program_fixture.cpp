@@ -11,7 +11,7 @@
 
 dialogs::FormulaDialog *ProgramTest::DialogOf(const char *menuItem) {
     for (const app::MenuItem &item : app::kMenu) {
-        if (qstrcmp(item.name, menuItem) != 0 || !item.dialog) continue;
+        if (qstrcmp(item.name, menuItem) != 0) continue;
         for (const auto &dialog : program_->dialogs())
             if (&dialog->spec() == &item.dialog()) return dialog.get();
     }

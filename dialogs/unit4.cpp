@@ -1,0 +1,46 @@
+// Heat of fusion: Q = λ · m, in Дж/кг, кг and Дж.
+#include "dialogs/specific_heat.h"
+#include "dialogs/tables.h"
+
+namespace dialogs {
+
+using namespace numbers;
+
+const DialogSpec &TForm4() {
+    static const DialogSpec spec{
+        .name = "Form4",
+        .caption = "Удельная теплота плавления",
+        .window = {1206, 274, 309, 245},
+        .quantities =
+            {
+                {"λ", "Label1", "Лямбда = ", "Лямбда", "Edit1", UnitLabelSpec{"Label2", "Дж/кг"}},
+                {"m", "Label3", "m =", "Масса", "Edit2",
+                 UnitBoxSpec{"ComboBox1", &MassUnits, {"кг", "г", "т"}}},
+                {"Q", "Label5", "Q =", "Количество теплоты", "Edit3", UnitLabelSpec{"Label6", "Дж"}},
+            },
+        .layout =
+            {
+                {"Label1", {36, 28, 61, 20}},
+                {"Label2", {204, 24, 32, 20}},
+                {"Label3", {68, 64, 21, 20}},
+                {"Label5", {68, 104, 20, 20}},
+                {"Label6", {212, 104, 18, 20}},
+                {"Edit1", {108, 24, 73, 28}, 0},
+                {"Edit2", {108, 64, 73, 28}, 1},
+                {"Button1", {51, 144, 105, 41}, 2},
+                {"Edit3", {108, 104, 73, 28}, 3},
+                {"ComboBox1", {204, 64, 57, 28}, 4},
+                {"Button2", {167, 144, 57, 41}, 5},
+            },
+        .steps = SpecificHeatSteps(),
+        .fonts = {.labels = kArialNarrowBold15,
+                  .fields = kArialNarrowBold15,
+                  .boxes = kArialNarrowBold15,
+                  .button1 = kArialBold15,
+                  .button2 = kSansSerifBold11,
+                  .itemHeight = 20},
+    };
+    return spec;
+}
+
+}  // namespace dialogs

@@ -1,0 +1,42 @@
+// Heat of vaporization and condensation: Q = L · m, in Дж/кг, кг and Дж.
+#include "dialogs/specific_heat.h"
+#include "dialogs/tables.h"
+
+namespace dialogs {
+
+using namespace numbers;
+
+const DialogSpec &TForm5() {
+    static const DialogSpec spec{
+        .name = "Form5",
+        .caption = "Удельная теплота парообразования и конденсации",
+        .window = {1170, 225, 349, 239},
+        .quantities =
+            {
+                {"L", "Label1", "L = ", "Удельная теплота парообразования", "Edit1",
+                 UnitLabelSpec{"Label3", "Дж/кг"}},
+                {"m", "Label2", "m = ", "Масса", "Edit2",
+                 UnitBoxSpec{"ComboBox1", &MassUnits, {"г", "кг", "т"}}},
+                {"Q", "Label5", "Q =", "Количество теплоты", "Edit3", UnitLabelSpec{"Label6", "Дж"}},
+            },
+        .layout =
+            {
+                {"Label1", {84, 32, 26, 18}},
+                {"Label2", {84, 64, 29, 18}},
+                {"Label3", {196, 32, 39, 18}},
+                {"Label5", {84, 96, 25, 18}},
+                {"Label6", {204, 96, 21, 18}},
+                {"Edit1", {116, 32, 65, 26}, 0},
+                {"Edit2", {116, 64, 65, 26}, 1},
+                {"Button1", {87, 144, 110, 33}, 2},
+                {"Edit3", {116, 96, 65, 26}, 3},
+                {"ComboBox1", {196, 64, 49, 26}, 4},
+                {"Button2", {204, 144, 41, 33}, 5},
+            },
+        .steps = SpecificHeatSteps(),
+        .fonts = {.button2 = kSansSerifBold11},
+    };
+    return spec;
+}
+
+}  // namespace dialogs
