@@ -110,10 +110,12 @@ TEST_F(MainWindow, EachBuiltItemOpensItsDialogAndEmptiesItsFields) {
     }
 }
 
-TEST_F(MainWindow, OpeningOneDialogLeavesAnotherAlone) {
+TEST_F(MainWindow, SeveralDialogsStayOpenEachWithItsOwnTexts) {
     open("N1");
     field("Edit1")->setText("5");
-    program().mainWindow().activateWindow();
+    open("Unit41");
+    field("Edit1")->setText("7");
+    EXPECT_TRUE(DialogOf("N1")->isVisible());
     EXPECT_EQ(DialogOf("N1")->findChild<QLineEdit *>("Edit1")->text(), "5");
 }
 

@@ -71,12 +71,13 @@ void SolveTest::fillIn(const SolveCase &c, UnitEntry how) {
     open(c.menuItem);
     for (const auto &[name, unit] : c.units) {
         dialogs::UnitBox *b = box(name);
-        if (how == UnitEntry::Picked || !b->isEditable()) {
+        if (how == UnitEntry::Picked) {
             ui::Pick(b, QString::fromUtf8(unit));
         } else {
-            ui::Enter(b, QString::fromUtf8(unit));
+            ui::ReadyForTyping(b);
+            ui::Type(QString::fromUtf8(unit));
             // A user typing the whole text deletes what the box completed.
-            ui::Press(Qt::Key_Delete);
+            if (b->isEditable()) ui::Press(Qt::Key_Delete);
         }
         ASSERT_EQ(b->currentText(), QString::fromUtf8(unit)) << name;
     }

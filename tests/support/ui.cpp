@@ -41,6 +41,15 @@ void Enter(QWidget *field, const QString &text) {
     Type(text);
 }
 
+void ReadyForTyping(QComboBox *box) {
+    if (box->isEditable()) {
+        Enter(box, "");
+        return;
+    }
+    QTest::qWait(QApplication::keyboardInputInterval() + 1);
+    box->setFocus(Qt::TabFocusReason);
+}
+
 void Pick(QComboBox *box, const QString &item) {
     QStyleOptionComboBox option;
     option.initFrom(box);

@@ -31,6 +31,9 @@ void Click(QWidget *widget);
 
 // Clicks the control, selects all its text and types the new one.
 void Enter(QWidget *field, const QString &text);
+// Makes the box ready for typing a unit: an editable box emptied and focused; a fixed list
+// focused once letters typed into it before no longer add to a new prefix.
+void ReadyForTyping(QComboBox *box);
 // Opens the box's list with the mouse and picks the item with the keyboard.
 void Pick(QComboBox *box, const QString &item);
 
