@@ -1,0 +1,125 @@
+"""A private X desktop for driving the real program from outside, as a user does.
+
+Xvfb on a free display with the openbox window manager; the keyboard and the mouse through
+xdotool, the clipboard through xclip, screenshots through ImageMagick's import. Every wait
+polls with a deadline and fails naming the step that did not happen.
+"""
+import os
+import subprocess
+import time
+
+
+# The Cyrillic letters, small and capital, as X names them. They are given keys of their own
+# before the program starts, so that xdotool need not remap a key for each letter it types
+# (a program may read such a key before it has seen the new mapping, and lose the letter).
+CYRILLIC = ("a be ve ghe de ie io zhe ze i shorti ka el em en o pe er es te u ef ha tse che "
+            "sha shcha hardsign yeru softsign e yu ya").split()
+FIRST_SPARE_KEYCODE = 180
+
+
+class StepFailed(AssertionError):
+    pass
+
+
+def wait_for(step, probe, seconds=10.0):
+    """Polls probe() until it answers something true, and answers that."""
+    deadline = time.monotonic() + seconds
+    while True:
+        answer = probe()
+        if answer:
+            return answer
+        if time.monotonic() > deadline:
+            raise StepFailed(f"did not happen within {seconds:g} s: {step}")
+        time.sleep(0.02)
+
+
+class Desktop:
+    def __init__(self, width=1600, height=900):
+        self.size = f"{width}x{height}x24"
+        self.processes = []
+        self.env = None
+
+    def __enter__(self):
+        read, write = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", self.size,
+                                 "-nolisten", "tcp"], pass_fds=[write],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(xvfb)
+        os.close(write)
+        with os.fdopen(read) as displayfd:
+            display = displayfd.readline().strip()
+        if not display:
+            raise StepFailed("Xvfb started no display")
+        self.env = dict(os.environ, DISPLAY=f":{display}", QT_QPA_PLATFORM="xcb")
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.processes.append(subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        wait_for("the window manager runs",
+                 lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
+        keys = [f"keycode {FIRST_SPARE_KEYCODE + i} = Cyrillic_{small} Cyrillic_{small.upper()}"
+                for i, small in enumerate(CYRILLIC)]
+        self.run("xmodmap", *[arg for key in keys for arg in ("-e", key)], check=True)
+        return self
+
+    def __exit__(self, *failure):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+
+    def run(self, *command, check=False):
+        done = subprocess.run(command, env=self.env, capture_output=True, text=True, timeout=30)
+        if check and done.returncode != 0:
+            raise StepFailed(f"{' '.join(command)}: {done.stderr.strip()}")
+        return done.stdout
+
+    def start(self, command, locale):
+        env = dict(self.env, LC_ALL=locale, LANG=locale)
+        process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        self.processes.append(process)
+        return process
+
+    # The user's hands.
+    def key(self, *keys):
+        self.run("xdotool", "key", "--clearmodifiers", *keys, check=True)
+
+    def type(self, text):
+        self.run("xdotool", "type", "--delay", "20", text, check=True)
+
+    def click(self, x, y):
+        self.run("xdotool", "mousemove", "--sync", str(x), str(y), "click", "1", check=True)
+
+    # What the user sees.
+    def window(self, caption, seconds=10.0):
+        """The visible window with exactly this caption."""
+        def find():
+            found = self.run("xdotool", "search", "--onlyvisible", "--name", f"^{caption}$").split()
+            return found[0] if found else None
+        return wait_for(f'a window captioned "{caption}" appears', find, seconds)
+
+    def gone(self, window):
+        wait_for(f"window {window} closes",
+                 lambda: "IsViewable" not in self.run("xwininfo", "-id", window))
+
+    def active(self, window):
+        wait_for(f"window {window} is active",
+                 lambda: self.run("xdotool", "getactivewindow").strip() == window)
+
+    def origin(self, window):
+        """The top-left corner of the window's client area on the screen."""
+        info = self.run("xwininfo", "-id", window)
+        values = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
+        return int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"])
+
+    def clipboard(self):
+        return self.run("xclip", "-o", "-selection", "clipboard")
+
+    def set_clipboard(self, text):
+        subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=text, text=True,
+                       env=self.env, timeout=10, check=True)
+
+    def screenshot(self, window, path):
+        self.run("import", "-frame", "-window", window, path, check=True)
