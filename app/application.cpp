@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include <QFileInfo>
+#include <QIcon>
 #include <QLocale>
 #include <QWidget>
 
@@ -31,6 +32,11 @@ QString ErrorBoxText(const QString &message) {
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv) {
     title_ = ApplicationTitle(applicationFilePath());
+    QIcon icon;
+    for (const char *size : {"48", "256"})
+        icon.addFile(QStringLiteral(":/icons/io.github.physcalc.Physcalc-%1.png").arg(size));
+    setWindowIcon(icon);
+    setDesktopFileName(QStringLiteral("io.github.physcalc.Physcalc"));
     // Letters typed less than half a second apart pick a fixed list's item together.
     setKeyboardInputInterval(500);
     ReadDecimalSeparator();

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev libxcb1-dev libjpeg62-turbo-dev libgtest-dev
   fonts-liberation fonts-dejavu-core fontconfig
   python3 xvfb openbox xdotool xclip x11-utils x11-xserver-utils imagemagick locales
+  desktop-file-utils appstream dpkg-dev file
 )
 
 as_root() {
