@@ -23,14 +23,14 @@ constexpr Substitute kSubstitutes[] = {
 
 }  // namespace
 
-QFont DesignFont(const FontSpec &spec) {
-    QStringList families{QString::fromUtf8(spec.face)};
+QFont DesignFont(const FontSpec &designed) {
+    QStringList families{QString::fromUtf8(designed.face)};
     for (const Substitute &s : kSubstitutes)
-        if (s.designed == spec.face) families << QString::fromUtf8(s.installed);
+        if (s.designed == designed.face) families << QString::fromUtf8(s.installed);
     QFont font;
     font.setFamilies(families);
-    font.setPixelSize(spec.pixelSize);
-    font.setBold(spec.bold);
+    font.setPixelSize(designed.pixelSize);
+    font.setBold(designed.bold);
     return font;
 }
 

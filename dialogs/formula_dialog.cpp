@@ -61,16 +61,16 @@ private:
     const FormulaDialog &dialog_;
 };
 
-FormulaDialog::FormulaDialog(const DialogSpec &spec) : spec_(spec) {
-    setObjectName(Text(spec.name));
-    setWindowTitle(Text(spec.caption));
+FormulaDialog::FormulaDialog(const DialogSpec &table) : table_(table) {
+    setObjectName(Text(table.name));
+    setWindowTitle(Text(table.caption));
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(DesignFont(kWindowFont));
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, BackgroundColour(spec.background, colours));
+    colours.setColor(QPalette::Window, BackgroundColour(table.background, colours));
     setPalette(colours);
-    new DesignedGeometry(this, QRect(spec.window.left, spec.window.top, spec.window.width,
-                                     spec.window.height),
+    new DesignedGeometry(this, QRect(table.window.left, table.window.top, table.window.width,
+                                     table.window.height),
                          kStandardFrame);
     build();
     orderTabs();
@@ -85,28 +85,28 @@ void FormulaDialog::build() {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFocusPolicy(Qt::NoFocus);
     client_ = new QWidget;
-    client_->setFixedSize(QSize(spec_.window.width, spec_.window.height) - kStandardFrame);
+    client_->setFixedSize(QSize(table_.window.width, table_.window.height) - kStandardFrame);
     scroll->setWidget(client_);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
 
-    for (const ControlSpec &control : spec_.layout) {
+    for (const ControlSpec &control : table_.layout) {
         if (qstrcmp(control.name, kCompute) == 0) {
             compute_ = buildButton(control);
             compute_->setText(QStringLiteral("Вычислить"));
-            compute_->setFont(DesignFont(spec_.fonts.button1));
+            compute_->setFont(DesignFont(table_.fonts.button1));
             connect(compute_, &QPushButton::clicked, this, Guarded([this] { solve(); }));
             continue;
         }
         if (qstrcmp(control.name, kClear) == 0) {
             clear_ = buildButton(control);
-            clear_->setText(Text(spec_.clearCaption));
-            clear_->setFont(DesignFont(spec_.fonts.button2));
+            clear_->setText(Text(table_.clearCaption));
+            clear_->setFont(DesignFont(table_.fonts.button2));
             connect(clear_, &QPushButton::clicked, this, Guarded([this] { clearFields(); }));
             continue;
         }
-        const auto owner = std::find_if(spec_.quantities.begin(), spec_.quantities.end(),
+        const auto owner = std::find_if(table_.quantities.begin(), table_.quantities.end(),
                                         [&](const Quantity &q) {
                                             return qstrcmp(q.label, control.name) == 0 ||
                                                    qstrcmp(q.field, control.name) == 0 ||
@@ -117,10 +117,10 @@ void FormulaDialog::build() {
                                                        },
                                                        q.unit);
                                         });
-        if (owner == spec_.quantities.end()) qFatal("no quantity owns %s", control.name);
+        if (owner == table_.quantities.end()) qFatal("no quantity owns %s", control.name);
         buildQuantityControl(control, *owner);
     }
-    if (!compute_ || !clear_) qFatal("%s lacks a button", spec_.name);
+    if (!compute_ || !clear_) qFatal("%s lacks a button", table_.name);
 }
 
 void FormulaDialog::buildQuantityControl(const ControlSpec &control, const Quantity &quantity) {
@@ -129,7 +129,7 @@ void FormulaDialog::buildQuantityControl(const ControlSpec &control, const Quant
     const auto placeLabel = [&](const char *text) {
         auto *label = new QLabel(Text(text), client_);
         label->setObjectName(Text(control.name));
-        label->setFont(DesignFont(spec_.fonts.labels));
+        label->setFont(DesignFont(table_.fonts.labels));
         // Labels size themselves to their text.
         label->move(geometry.topLeft());
         label->adjustSize();
@@ -145,14 +145,14 @@ void FormulaDialog::buildQuantityControl(const ControlSpec &control, const Quant
     } else if (qstrcmp(quantity.field, control.name) == 0) {
         auto *field = new QLineEdit(client_);
         field->setObjectName(Text(control.name));
-        field->setFont(DesignFont(spec_.fonts.fields));
+        field->setFont(DesignFont(table_.fonts.fields));
         field->setGeometry(geometry);
         field->setMaxLength(std::numeric_limits<int>::max());
         field->installEventFilter(this);
         fields_.insert(field->objectName(), field);
     } else if (const auto *box = std::get_if<UnitBoxSpec>(&quantity.unit)) {
-        auto *unitBox = new UnitBox(*box, spec_.fonts.itemHeight, client_);
-        unitBox->setFont(DesignFont(spec_.fonts.boxes));
+        auto *unitBox = new UnitBox(*box, table_.fonts.itemHeight, client_);
+        unitBox->setFont(DesignFont(table_.fonts.boxes));
         unitBox->setGeometry(geometry);
         unitBox->installEventFilter(this);
         boxes_.insert(unitBox->objectName(), unitBox);
@@ -173,7 +173,7 @@ QPushButton *FormulaDialog::buildButton(const ControlSpec &control) {
 
 void FormulaDialog::orderTabs() {
     std::vector<const ControlSpec *> focusable;
-    for (const ControlSpec &control : spec_.layout)
+    for (const ControlSpec &control : table_.layout)
         if (control.tabOrder >= 0) focusable.push_back(&control);
     std::sort(focusable.begin(), focusable.end(),
               [](const ControlSpec *a, const ControlSpec *b) { return a->tabOrder < b->tabOrder; });
@@ -193,7 +193,7 @@ void FormulaDialog::present() {
         QList<QRect> monitors;
         for (const QScreen *screen : QGuiApplication::screens()) monitors << screen->geometry();
         // Until it has been shown the frame is not known; the designed outer size is.
-        const QRect outer(frameGeometry().topLeft(), QSize(spec_.window.width, spec_.window.height));
+        const QRect outer(frameGeometry().topLeft(), QSize(table_.window.width, table_.window.height));
         move(PlaceOnActiveMonitor(outer, monitors, active->screen()->geometry()));
     }
     show();
@@ -203,12 +203,12 @@ void FormulaDialog::present() {
 }
 
 void FormulaDialog::clearFields() {
-    for (const Quantity &quantity : spec_.quantities) Named(fields_, quantity.field)->clear();
+    for (const Quantity &quantity : table_.quantities) Named(fields_, quantity.field)->clear();
 }
 
 void FormulaDialog::solve() {
     FieldReader reader(*this);
-    for (const SolveStep &step : spec_.steps) {
+    for (const SolveStep &step : table_.steps) {
         QLineEdit *target = Named(fields_, step.target);
         if (!target->text().isEmpty()) continue;
         const double value = step.solve(reader);
@@ -217,7 +217,7 @@ void FormulaDialog::solve() {
 }
 
 void FormulaDialog::showHelp(const Quantity &quantity) {
-    ShowBox({BoxRequest::Kind::Help, this, Text(spec_.caption), Text(quantity.help)});
+    ShowBox({BoxRequest::Kind::Help, this, Text(table_.caption), Text(quantity.help)});
 }
 
 void FormulaDialog::showDefaultFrames(QWidget *focus) {

@@ -25,9 +25,9 @@ class FormulaDialog : public QWidget {
     Q_OBJECT
 
 public:
-    explicit FormulaDialog(const DialogSpec &spec);
+    explicit FormulaDialog(const DialogSpec &table);
 
-    const DialogSpec &spec() const { return spec_; }
+    const DialogSpec &table() const { return table_; }
 
     // Makes the dialog visible, in front and active; not modal.
     void present();
@@ -49,7 +49,7 @@ private:
     void showDefaultFrames(QWidget *focus);
     bool handleEnter(QKeyEvent *event);
 
-    const DialogSpec &spec_;
+    const DialogSpec &table_;
     QWidget *client_ = nullptr;
     QPushButton *compute_ = nullptr;
     QPushButton *clear_ = nullptr;

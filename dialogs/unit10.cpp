@@ -7,7 +7,7 @@ namespace dialogs {
 using namespace numbers;
 
 const DialogSpec &TForm10() {
-    static const DialogSpec spec{
+    static const DialogSpec table{
         .name = "Form10",
         .caption = "Мощность электрического тока",
         .window = {1225, 140, 318, 275},
@@ -55,7 +55,7 @@ const DialogSpec &TForm10() {
                  }},
             },
     };
-    return spec;
+    return table;
 }
 
 }  // namespace dialogs

@@ -7,7 +7,7 @@ namespace dialogs {
 using namespace numbers;
 
 const DialogSpec &TForm11() {
-    static const DialogSpec spec{
+    static const DialogSpec table{
         .name = "Form11",
         .caption = "Работа электрического тока",
         .window = {1210, 128, 328, 303},
@@ -70,7 +70,7 @@ const DialogSpec &TForm11() {
                  }},
             },
     };
-    return spec;
+    return table;
 }
 
 }  // namespace dialogs

@@ -7,7 +7,7 @@ namespace dialogs {
 using namespace numbers;
 
 const DialogSpec &TForm12() {
-    static const DialogSpec spec{
+    static const DialogSpec table{
         .name = "Form12",
         .caption = "Закон Джоуля-Ленца",
         .window = {1180, 125, 338, 304},
@@ -70,7 +70,7 @@ const DialogSpec &TForm12() {
                  }},
             },
     };
-    return spec;
+    return table;
 }
 
 }  // namespace dialogs

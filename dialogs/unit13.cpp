@@ -7,7 +7,7 @@ namespace dialogs {
 using namespace numbers;
 
 const DialogSpec &TForm13() {
-    static const DialogSpec spec{
+    static const DialogSpec table{
         .name = "Form13",
         .caption = "Ускорение",
         .window = {910, 259, 335, 281},
@@ -71,7 +71,7 @@ const DialogSpec &TForm13() {
             },
         .clearCaption = kCyrillicEs,
     };
-    return spec;
+    return table;
 }
 
 }  // namespace dialogs

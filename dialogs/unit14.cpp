@@ -7,7 +7,7 @@ namespace dialogs {
 using namespace numbers;
 
 const DialogSpec &TForm14() {
-    static const DialogSpec spec{
+    static const DialogSpec table{
         .name = "Form14",
         .caption = "Второй закон Ньютона",
         .window = {1236, 157, 302, 258},
@@ -57,7 +57,7 @@ const DialogSpec &TForm14() {
             },
         .clearCaption = kCyrillicEs,
     };
-    return spec;
+    return table;
 }
 
 }  // namespace dialogs

@@ -7,7 +7,7 @@ namespace dialogs {
 using namespace numbers;
 
 const DialogSpec &TForm15() {
-    static const DialogSpec spec{
+    static const DialogSpec table{
         .name = "Form15",
         .caption = "Центростремительное ускорение",
         .window = {1222, 141, 335, 242},
@@ -55,7 +55,7 @@ const DialogSpec &TForm15() {
                  }},
             },
     };
-    return spec;
+    return table;
 }
 
 }  // namespace dialogs

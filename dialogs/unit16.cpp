@@ -7,7 +7,7 @@ namespace dialogs {
 using namespace numbers;
 
 const DialogSpec &TForm16() {
-    static const DialogSpec spec{
+    static const DialogSpec table{
         .name = "Form16",
         .caption = "Импульс тела",
         .window = {1249, 231, 338, 276},
@@ -58,7 +58,7 @@ const DialogSpec &TForm16() {
         .clearCaption = kCyrillicEs,
         .background = Background::ButtonHighlight,
     };
-    return spec;
+    return table;
 }
 
 }  // namespace dialogs

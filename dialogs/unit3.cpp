@@ -6,7 +6,7 @@ namespace dialogs {
 using namespace numbers;
 
 const DialogSpec &TForm3() {
-    static const DialogSpec spec{
+    static const DialogSpec table{
         .name = "Form3",
         .caption = "Удельная теплота сгорания",
         .window = {1245, 355, 299, 237},
@@ -55,7 +55,7 @@ const DialogSpec &TForm3() {
                  }},
             },
     };
-    return spec;
+    return table;
 }
 
 }  // namespace dialogs

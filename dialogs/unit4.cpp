@@ -7,7 +7,7 @@ namespace dialogs {
 using namespace numbers;
 
 const DialogSpec &TForm4() {
-    static const DialogSpec spec{
+    static const DialogSpec table{
         .name = "Form4",
         .caption = "Удельная теплота плавления",
         .window = {1206, 274, 309, 245},
@@ -40,7 +40,7 @@ const DialogSpec &TForm4() {
                   .button2 = kSansSerifBold11,
                   .itemHeight = 20},
     };
-    return spec;
+    return table;
 }
 
 }  // namespace dialogs

@@ -7,7 +7,7 @@ namespace dialogs {
 using namespace numbers;
 
 const DialogSpec &TForm5() {
-    static const DialogSpec spec{
+    static const DialogSpec table{
         .name = "Form5",
         .caption = "Удельная теплота парообразования и конденсации",
         .window = {1170, 225, 349, 239},
@@ -36,7 +36,7 @@ const DialogSpec &TForm5() {
         .steps = SpecificHeatSteps(),
         .fonts = {.button2 = kSansSerifBold11},
     };
-    return spec;
+    return table;
 }
 
 }  // namespace dialogs

@@ -6,7 +6,7 @@ namespace dialogs {
 using namespace numbers;
 
 const DialogSpec &TForm6() {
-    static const DialogSpec spec{
+    static const DialogSpec table{
         .name = "Form6",
         .caption = "Сила тока",
         .window = {1227, 305, 288, 228},
@@ -54,7 +54,7 @@ const DialogSpec &TForm6() {
             },
         .fonts = {.button2 = kSansSerifBold11},
     };
-    return spec;
+    return table;
 }
 
 }  // namespace dialogs

@@ -6,7 +6,7 @@ namespace dialogs {
 using namespace numbers;
 
 const DialogSpec &TForm7() {
-    static const DialogSpec spec{
+    static const DialogSpec table{
         .name = "Form7",
         .caption = "Электрическое напряжение",
         .window = {1226, 194, 302, 233},
@@ -53,7 +53,7 @@ const DialogSpec &TForm7() {
                  }},
             },
     };
-    return spec;
+    return table;
 }
 
 }  // namespace dialogs

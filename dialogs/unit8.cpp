@@ -6,7 +6,7 @@ namespace dialogs {
 using namespace numbers;
 
 const DialogSpec &TForm8() {
-    static const DialogSpec spec{
+    static const DialogSpec table{
         .name = "Form8",
         .caption = "Закон Ома",
         .window = {1201, 155, 360, 270},
@@ -55,7 +55,7 @@ const DialogSpec &TForm8() {
             },
         .fonts = {.fields = kWindowFont, .boxes = kWindowFont, .itemHeight = 13},
     };
-    return spec;
+    return table;
 }
 
 }  // namespace dialogs

@@ -7,7 +7,7 @@ namespace dialogs {
 using namespace numbers;
 
 const DialogSpec &TForm9() {
-    static const DialogSpec spec{
+    static const DialogSpec table{
         .name = "Form9",
         .caption = "Сопротивление проводника",
         .window = {1202, 251, 354, 280},
@@ -73,7 +73,7 @@ const DialogSpec &TForm9() {
                  }},
             },
     };
-    return spec;
+    return table;
 }
 
 }  // namespace dialogs

@@ -26,11 +26,11 @@ bool IsTypedCharacter(const QKeyEvent &event) {
 
 }  // namespace
 
-UnitBox::UnitBox(const UnitBoxSpec &spec, int itemHeight, QWidget *parent)
-    : QComboBox(parent), set_(*spec.set) {
-    setObjectName(QString::fromUtf8(spec.name));
+UnitBox::UnitBox(const UnitBoxSpec &box, int itemHeight, QWidget *parent)
+    : QComboBox(parent), set_(*box.set) {
+    setObjectName(QString::fromUtf8(box.name));
     const QString workingUnit = QString::fromUtf8(set_.workingUnit.data(), set_.workingUnit.size());
-    if (spec.style == BoxStyle::Editable) {
+    if (box.style == BoxStyle::Editable) {
         setEditable(true);
         // Qt's completer would re-match case-insensitively and so change "Кг" into "кг".
         setCompleter(nullptr);
@@ -40,7 +40,7 @@ UnitBox::UnitBox(const UnitBoxSpec &spec, int itemHeight, QWidget *parent)
         setPlaceholderText(workingUnit);
     }
     setItemDelegate(new FixedHeightItems(itemHeight, this));
-    for (const char *item : spec.items) addItem(QString::fromUtf8(item));
+    for (const char *item : box.items) addItem(QString::fromUtf8(item));
     setCurrentIndex(-1);
     if (isEditable()) clearEditText();
 }

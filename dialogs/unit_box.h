@@ -22,7 +22,7 @@ class UnitBox : public QComboBox {
     Q_OBJECT
 
 public:
-    UnitBox(const UnitBoxSpec &spec, int itemHeight, QWidget *parent);
+    UnitBox(const UnitBoxSpec &box, int itemHeight, QWidget *parent);
 
     const numbers::UnitSet &unitSet() const { return set_; }
 

@@ -104,7 +104,7 @@ TEST_F(MainWindow, EachBuiltItemOpensItsDialogAndEmptiesItsFields) {
         SCOPED_TRACE(row.item);
         dialogs::FormulaDialog &dialog = open(row.item);
         EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(row.caption));
-        for (const auto &quantity : dialog.spec().quantities) field(quantity.field)->setText("1");
+        for (const auto &quantity : dialog.table().quantities) field(quantity.field)->setText("1");
         open(row.item);
         for (const auto &[name, text] : fieldTexts()) EXPECT_EQ(text, "") << name;
     }

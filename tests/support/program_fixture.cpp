@@ -13,7 +13,7 @@ dialogs::FormulaDialog *ProgramTest::DialogOf(const char *menuItem) {
     for (const app::MenuItem &item : app::kMenu) {
         if (qstrcmp(item.name, menuItem) != 0) continue;
         for (const auto &dialog : program_->dialogs())
-            if (&dialog->spec() == &item.dialog()) return dialog.get();
+            if (&dialog->table() == &item.dialog()) return dialog.get();
     }
     throw std::invalid_argument(menuItem);
 }
@@ -62,7 +62,7 @@ dialogs::UnitBox *ProgramTest::box(const char *name) const {
 
 std::map<std::string, QString> ProgramTest::fieldTexts() const {
     std::map<std::string, QString> texts;
-    for (const auto &quantity : dialog_->spec().quantities)
+    for (const auto &quantity : dialog_->table().quantities)
         texts[quantity.field] = field(quantity.field)->text();
     return texts;
 }
