@@ -74,6 +74,7 @@ FormulaDialog::FormulaDialog(const DialogSpec &table) : table_(table) {
                          kStandardFrame);
     build();
     orderTabs();
+    nameForScreenReaders();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         if (now && now->window() == this) showDefaultFrames(now);
     });
@@ -185,6 +186,29 @@ void FormulaDialog::orderTabs() {
     }
     // The first activation focuses tab order 0; later ones give the focus back.
     client_->findChild<QWidget *>(Text(focusable.front()->name))->setFocus();
+}
+
+void FormulaDialog::nameForScreenReaders() {
+    for (const Quantity &quantity : table_.quantities) {
+        const QString symbol = Text(quantity.symbol);
+        QLineEdit *field = Named(fields_, quantity.field);
+        field->setAccessibleName(quantity.help ? symbol + ", " + Text(quantity.help) : symbol);
+        client_->findChild<QLabel *>(Text(quantity.label))->setBuddy(field);
+        if (const auto *unitLabel = std::get_if<UnitLabelSpec>(&quantity.unit)) {
+            field->setAccessibleDescription(Text(unitLabel->text));
+            continue;
+        }
+        UnitBox *box = Named(boxes_, std::get<UnitBoxSpec>(quantity.unit).name);
+        box->setAccessibleName(symbol + QStringLiteral(", единица"));
+        const auto describeUnit = [field, box] {
+            const QString unit =
+                box->currentText().isEmpty() ? box->workingUnit() : box->currentText();
+            field->setAccessibleDescription(unit);
+            box->setAccessibleDescription(unit);
+        };
+        describeUnit();
+        connect(box, &QComboBox::currentTextChanged, this, describeUnit);
+    }
 }
 
 void FormulaDialog::present() {

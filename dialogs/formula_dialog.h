@@ -44,6 +44,9 @@ private:
     void buildQuantityControl(const ControlSpec &control, const Quantity &quantity);
     QPushButton *buildButton(const ControlSpec &control);
     void orderTabs();
+    // Names every field and unit box after its row: "m, Масса", "m, единица"; describes
+    // both with the row's unit, the working unit while the unit box is empty.
+    void nameForScreenReaders();
     void solve();
     void showHelp(const Quantity &quantity);
     void showDefaultFrames(QWidget *focus);

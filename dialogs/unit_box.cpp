@@ -29,20 +29,23 @@ bool IsTypedCharacter(const QKeyEvent &event) {
 UnitBox::UnitBox(const UnitBoxSpec &box, int itemHeight, QWidget *parent)
     : QComboBox(parent), set_(*box.set) {
     setObjectName(QString::fromUtf8(box.name));
-    const QString workingUnit = QString::fromUtf8(set_.workingUnit.data(), set_.workingUnit.size());
     if (box.style == BoxStyle::Editable) {
         setEditable(true);
         // Qt's completer would re-match case-insensitively and so change "Кг" into "кг".
         setCompleter(nullptr);
         setInsertPolicy(QComboBox::NoInsert);
-        lineEdit()->setPlaceholderText(workingUnit);
+        lineEdit()->setPlaceholderText(workingUnit());
     } else {
-        setPlaceholderText(workingUnit);
+        setPlaceholderText(workingUnit());
     }
     setItemDelegate(new FixedHeightItems(itemHeight, this));
     for (const char *item : box.items) addItem(QString::fromUtf8(item));
     setCurrentIndex(-1);
     if (isEditable()) clearEditText();
+}
+
+QString UnitBox::workingUnit() const {
+    return QString::fromUtf8(set_.workingUnit.data(), static_cast<qsizetype>(set_.workingUnit.size()));
 }
 
 void UnitBox::keyPressEvent(QKeyEvent *event) {

@@ -25,6 +25,7 @@ public:
     UnitBox(const UnitBoxSpec &box, int itemHeight, QWidget *parent);
 
     const numbers::UnitSet &unitSet() const { return set_; }
+    QString workingUnit() const;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -1,0 +1,94 @@
+// What a screen reader learns of the dialogs through Qt's accessibility interfaces.
+#include <QAccessible>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include "program_fixture.h"
+
+namespace {
+
+QString Name(QWidget *widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+QString Description(QWidget *widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+}
+
+class Accessibility : public ProgramTest {};
+
+TEST_F(Accessibility, FieldsAndUnitBoxesAreNamedAfterTheirRowAndDescribedByTheUnit) {
+    const struct {
+        const char *menuItem, *control, *name, *description;
+    } rows[] = {
+        {"N1", "Edit1", "q, Удельная теплота сгорания", "Дж/кг"},
+        {"N1", "Edit2", "m, Масса", "кг"},
+        {"N1", "ComboBox1", "m, единица", "кг"},
+        {"Unit111", "Edit4", "A", "Дж"},
+        {"N2", "Edit4", "t", "с"},
+        {"N2", "ComboBox3", "t, единица", "с"},
+        {"sad1", "Edit1", "p", "кг*м/с"},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.control);
+        open(row.menuItem);
+        QWidget *control = dialog_->findChild<QWidget *>(row.control);
+        EXPECT_EQ(Name(control), QString::fromUtf8(row.name));
+        EXPECT_EQ(Description(control), QString::fromUtf8(row.description));
+    }
+    open("N1");
+    ui::Pick(box("ComboBox1"), "т");
+    EXPECT_EQ(Description(field("Edit2")), "т");
+    EXPECT_EQ(Description(box("ComboBox1")), "т");
+}
+
+TEST_F(Accessibility, EveryDialogNamesEveryFieldAndBoxAndGivesEachLabelItsField) {
+    for (const auto &dialog : program().dialogs()) {
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        for (const auto &quantity : dialog->table().quantities) {
+            auto *field = dialog->findChild<QLineEdit *>(quantity.field);
+            EXPECT_FALSE(Name(field).isEmpty());
+            EXPECT_FALSE(Description(field).isEmpty());
+            EXPECT_EQ(dialog->findChild<QLabel *>(quantity.label)->buddy(), field);
+        }
+        // Qt names a box after its text once it holds one (its label gives the name on
+        // Linux), so the name is what the box carries.
+        for (auto *box : dialog->findChildren<dialogs::UnitBox *>()) {
+            EXPECT_TRUE(box->accessibleName().endsWith(", единица"));
+            EXPECT_FALSE(Description(box).isEmpty());
+        }
+        for (auto *button : dialog->findChildren<QPushButton *>())
+            EXPECT_EQ(Name(button), button->text());
+    }
+}
+
+std::vector<QObject *> changed;
+
+void RecordTextChanges(QAccessibleEvent *event) {
+    const auto type = event->type();
+    if (type == QAccessible::TextUpdated || type == QAccessible::TextInserted ||
+        type == QAccessible::TextRemoved || type == QAccessible::ValueChanged)
+        changed.push_back(event->object());
+}
+
+TEST_F(Accessibility, ASolveAnnouncesTheWrittenFieldOnly) {
+    open("Unit81");
+    ui::Pick(box("ComboBox1"), "В");
+    ui::Pick(box("ComboBox2"), "кОм");
+    ui::Enter(field("Edit1"), "220");
+    ui::Enter(field("Edit2"), "2");
+    // Offscreen there is no bridge to switch accessibility on; do what one would.
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    QAccessible::installUpdateHandler(RecordTextChanges);
+    changed.clear();
+    ui::Press(Qt::Key_Return);
+    QAccessible::installUpdateHandler(nullptr);
+    EXPECT_EQ(field("Edit3")->text(), "0,11");
+    ASSERT_FALSE(changed.empty());
+    for (QObject *object : changed) EXPECT_EQ(object, field("Edit3"));
+}
+
+}  // namespace
