@@ -2,6 +2,7 @@
 // the decimal separator it reads, and the real message boxes.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -74,6 +75,25 @@ TEST(RealBoxes, HelpIsWindowModalWithoutIconAndErrorsAreApplicationModalWithTheS
     EXPECT_EQ(error->windowModality(), Qt::ApplicationModal);
     EXPECT_EQ(error->parentWidget(), nullptr);
     EXPECT_EQ(error->standardButtons(), QMessageBox::Ok);
+}
+
+// Whether a screen reader finds the text anywhere in the box's accessible tree.
+bool ReadsText(QAccessibleInterface *node, const QString &text) {
+    for (const auto role : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+        if (node->text(role) == text) return true;
+    for (int i = 0; i < node->childCount(); ++i)
+        if (ReadsText(node->child(i), text)) return true;
+    return false;
+}
+
+TEST(RealBoxes, AScreenReaderReadsTheirText) {
+    QWidget owner;
+    for (const auto kind : {dialogs::BoxRequest::Kind::Help, dialogs::BoxRequest::Kind::Error}) {
+        const auto box = dialogs::BuildBox({kind, &owner, "Закон Ома", "Сила тока"});
+        box->show();
+        EXPECT_TRUE(ReadsText(QAccessible::queryAccessibleInterface(box.get()), "Сила тока"));
+        EXPECT_TRUE(ReadsText(QAccessible::queryAccessibleInterface(box.get()), "OK"));
+    }
 }
 
 // A failure through the real error box, closed with Enter: the dialog is active again with
