@@ -34,5 +34,12 @@ if ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
 fi
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-[ -f "$top/build/CMakeCache.txt" ] || cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$top/build" --parallel "$(nproc)"
+
+# build_into FOLDER [CMAKE OPTION…]: configures once, then builds what changed.
+build_into() {
+  local folder="$top/$1"
+  shift
+  [ -f "$folder/CMakeCache.txt" ] || cmake -S "$top" -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  cmake --build "$folder" --parallel "$(nproc)"
+}
+build_into build

@@ -78,7 +78,7 @@ class Desktop:
 
     def start(self, command, locale):
         env = dict(self.env, LC_ALL=locale, LANG=locale)
-        process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL)
         self.processes.append(process)
         return process
 

@@ -60,10 +60,10 @@ dialogs::UnitBox *ProgramTest::box(const char *name) const {
     return widget;
 }
 
-std::map<std::string, QString> ProgramTest::fieldTexts() const {
+std::map<std::string, QString> FieldTexts(const dialogs::FormulaDialog &dialog) {
     std::map<std::string, QString> texts;
-    for (const auto &quantity : dialog_->table().quantities)
-        texts[quantity.field] = field(quantity.field)->text();
+    for (const auto &quantity : dialog.table().quantities)
+        texts[quantity.field] = dialog.findChild<QLineEdit *>(quantity.field)->text();
     return texts;
 }
 

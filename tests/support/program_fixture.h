@@ -15,6 +15,9 @@
 #include "dialogs/unit_box.h"
 #include "ui.h"
 
+// Every number field's text, by field name.
+std::map<std::string, QString> FieldTexts(const dialogs::FormulaDialog &dialog);
+
 class ProgramTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite();
@@ -31,7 +34,7 @@ protected:
 
     QLineEdit *field(const char *name) const;
     dialogs::UnitBox *box(const char *name) const;
-    std::map<std::string, QString> fieldTexts() const;
+    std::map<std::string, QString> fieldTexts() const { return FieldTexts(*dialog_); }
 
     dialogs::FormulaDialog *dialog_ = nullptr;
     std::unique_ptr<ui::BoxRecorder> recorder_;
