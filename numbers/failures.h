@@ -9,16 +9,22 @@
 //       ├── EInvalidOp  "Invalid floating point operation"
 //       └── EOverflow   "Floating point overflow"
 
-#include <stdexcept>
+#include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace numbers {
 
-class Exception : public std::runtime_error {
+class Exception : public std::exception {
 public:
-    using std::runtime_error::runtime_error;
-    std::string message() const { return what(); }
+    explicit Exception(std::string message) : message_(std::move(message)) {}
+    // The whole message, also when the text it quotes holds a NUL character.
+    const std::string &message() const { return message_; }
+    const char *what() const noexcept override { return message_.c_str(); }
+
+private:
+    std::string message_;
 };
 
 class EConvertError : public Exception {

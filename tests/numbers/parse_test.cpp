@@ -72,6 +72,17 @@ TEST_F(Parse, RejectsWhatIsNotANumber) {
     }
 }
 
+// Found by fuzzing: the message was cut at a NUL character in the text.
+TEST_F(Parse, QuotesTheWholeTextAlsoWithANulInIt) {
+    const std::string text("1\0" "2", 3);
+    try {
+        ParseNumber(text);
+        ADD_FAILURE() << "parsed";
+    } catch (const EConvertError &e) {
+        EXPECT_EQ(e.message(), "'" + text + "' is not a valid floating point value");
+    }
+}
+
 TEST_F(Parse, LongTextsRoundCorrectly) {
     // 0.1 written with a megabyte of digits still gives the double nearest to 0.1.
     std::string tenth = "0,1" + std::string(1'000'000, '0') + "1";

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Fuzzes the number parse and format against exact references, each for a bounded time:
+#   scripts/fuzz.sh [seconds per target, default 60]
+# New inputs go to build-fuzz/corpus/; the seeds in fuzz/corpus/ are only read. A failing
+# input is left as build-fuzz/crash-*; add it to the ordinary tests as a regression row.
+set -euo pipefail
+seconds=${1:-60}
+top=$(cd "$(dirname "$0")/.." && pwd)
+source "$top/scripts/setup.sh"
+missing=()
+for package in clang libgmp-dev; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+done
+((${#missing[@]} == 0)) || as_root apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+build_into build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DPHYSCALC_FUZZ=ON
+cd "$top/build-fuzz"
+for target in parse format; do
+  mkdir -p "corpus/$target"
+  # A text of 2000 bytes is far past what the exponent rule lets matter; -timeout fails any
+  # input that takes longer than a second.
+  "./fuzz/${target}_fuzzer" -max_total_time="$seconds" -max_len=2000 -timeout=1 \
+    "corpus/$target" "$top/fuzz/corpus/$target"
+done
