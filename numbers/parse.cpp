@@ -51,9 +51,45 @@ struct Scanner {
     }
 };
 
-// The value of digits × 10^scale, digits without leading or trailing zeros, rounded to
-// nearest in the extended format; infinite beyond its range.
-long double ExtendedValue(std::string digits, long scale) {
+// The digits of the whole part and the fraction read as one run, from its first nonzero
+// digit to its last; read in place, since a text may hold a megabyte of them.
+class Significand {
+public:
+    Significand(std::string_view whole, std::string_view fraction)
+        : whole_(whole), fraction_(fraction) {
+        const size_t size = whole.size() + fraction.size();
+        while (first_ < size && at(first_) == '0') ++first_;
+        last_ = size;
+        while (last_ > first_ && at(last_ - 1) == '0') --last_;
+    }
+
+    bool zero() const { return first_ == last_; }
+    size_t size() const { return last_ - first_; }
+    // Zeros after the last nonzero digit.
+    size_t trailingZeros() const { return whole_.size() + fraction_.size() - last_; }
+
+    uint64_t value() const {  // of at most 19 digits
+        uint64_t value = 0;
+        for (size_t i = first_; i < last_; ++i) value = value * 10 + static_cast<uint64_t>(at(i) - '0');
+        return value;
+    }
+    std::string text(size_t length) const {
+        std::string text;
+        text.reserve(length);
+        for (size_t i = first_; i < first_ + length; ++i) text += at(i);
+        return text;
+    }
+
+private:
+    char at(size_t i) const { return i < whole_.size() ? whole_[i] : fraction_[i - whole_.size()]; }
+
+    std::string_view whole_, fraction_;
+    size_t first_ = 0, last_ = 0;
+};
+
+// The value of the significand × 10^scale rounded to nearest in the extended format;
+// infinite beyond its range.
+long double ExtendedValue(const Significand &digits, long scale) {
     static constexpr long double kExactPowers[] = {
         1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
         1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
@@ -61,19 +97,21 @@ long double ExtendedValue(std::string digits, long scale) {
     constexpr long kLargestExactPower = 27;
     if (digits.size() <= 19 && std::labs(scale) <= kLargestExactPower) {
         // Both operands are exact, so the one operation rounds correctly.
-        const long double whole = std::strtoull(digits.c_str(), nullptr, 10);
+        const auto whole = static_cast<long double>(digits.value());
         return scale >= 0 ? whole * kExactPowers[scale] : whole / kExactPowers[-scale];
     }
+    std::string text;
     if (digits.size() > kMaxSignificantDigits) {
         // The dropped digits end in a nonzero one: a 1 in their place keeps the value on the
         // same side of every rounding midpoint.
         scale += static_cast<long>(digits.size() - kMaxSignificantDigits - 1);
-        digits.resize(kMaxSignificantDigits);
-        digits += '1';
+        text = digits.text(kMaxSignificantDigits) + '1';
+    } else {
+        text = digits.text(digits.size());
     }
     // Without a decimal point the text reads the same in every C locale.
-    const std::string exact = digits + "e" + std::to_string(scale);
-    return std::strtold(exact.c_str(), nullptr);
+    text += "e" + std::to_string(scale);
+    return std::strtold(text.c_str(), nullptr);
 }
 
 }  // namespace
@@ -103,21 +141,15 @@ double ParseNumber(std::string_view text) {
     in.skipBlanks();
     if (!in.done()) throw notANumber();
 
-    std::string digits;
-    digits.reserve(whole.size() + fraction.size());
-    digits.append(whole).append(fraction);
-    const size_t first = digits.find_first_not_of('0');
-    if (first == std::string::npos) return negative ? -0.0 : 0.0;
-    const size_t last = digits.find_last_not_of('0');
-    const auto trailingZeros = static_cast<long>(digits.size() - 1 - last);
-    digits = digits.substr(first, last + 1 - first);
-
-    const long scale = exponent - static_cast<long>(fraction.size()) + trailingZeros;
+    const Significand digits(whole, fraction);
+    if (digits.zero()) return negative ? -0.0 : 0.0;
+    const long scale = exponent - static_cast<long>(fraction.size()) +
+                       static_cast<long>(digits.trailingZeros());
     const long leadingExponent = static_cast<long>(digits.size()) - 1 + scale;
     if (leadingExponent > kLargestLeadingExponent) throw notANumber();
     if (leadingExponent < kSmallestLeadingExponent) return negative ? -0.0 : 0.0;
 
-    const long double magnitude = ExtendedValue(std::move(digits), scale);
+    const long double magnitude = ExtendedValue(digits, scale);
     if (std::isinf(magnitude)) throw notANumber();
     return Store(Ext::Extended(negative ? -magnitude : magnitude));
 }

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-base-private-dev libgl-dev libxcb1-dev libjpeg62-turbo-dev libgtest-dev
+  qt6-base-dev qt6-base-private-dev libgl-dev libxcb1-dev libjpeg62-turbo-dev libgtest-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core fontconfig
   python3 xvfb openbox xdotool xclip x11-utils x11-xserver-utils imagemagick locales
   desktop-file-utils appstream dpkg-dev file at-spi2-core python3-pyatspi dbus dbus-bin

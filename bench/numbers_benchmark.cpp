@@ -1,0 +1,73 @@
+// The number parse and format against their glibc counterparts on the same inputs.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "numbers/numbers.h"
+
+namespace {
+
+// Numbers as pupils type them and as results are written.
+std::vector<double> Values() {
+    std::mt19937_64 random(1);
+    std::uniform_real_distribution<double> mantissa(1, 10);
+    std::uniform_int_distribution<int> exponent(-8, 12);
+    std::vector<double> values;
+    for (int i = 0; i < 1000; ++i) values.push_back(mantissa(random) * std::pow(10, exponent(random)));
+    for (int i = 0; i < 1000; ++i) values.push_back(static_cast<double>(random() % 100000));
+    return values;
+}
+
+std::vector<std::string> Texts() {
+    std::vector<std::string> texts;
+    char buffer[32];
+    for (const double value : Values()) {
+        std::snprintf(buffer, sizeof buffer, "%.15g", value);
+        texts.push_back(buffer);
+    }
+    return texts;
+}
+
+void ParseNumber(benchmark::State &state) {
+    const auto texts = Texts();
+    for (auto _ : state)
+        for (const auto &text : texts) benchmark::DoNotOptimize(numbers::ParseNumber(text));
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(texts.size()));
+}
+BENCHMARK(ParseNumber);
+
+void Strtod(benchmark::State &state) {
+    const auto texts = Texts();
+    for (auto _ : state)
+        for (const auto &text : texts) benchmark::DoNotOptimize(std::strtod(text.c_str(), nullptr));
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(texts.size()));
+}
+BENCHMARK(Strtod);
+
+void FormatNumber(benchmark::State &state) {
+    const auto values = Values();
+    for (auto _ : state)
+        for (const double value : values) benchmark::DoNotOptimize(numbers::FormatNumber(value));
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(values.size()));
+}
+BENCHMARK(FormatNumber);
+
+void Snprintf(benchmark::State &state) {
+    const auto values = Values();
+    char buffer[32];
+    for (auto _ : state)
+        for (const double value : values) {
+            std::snprintf(buffer, sizeof buffer, "%.15g", value);
+            benchmark::DoNotOptimize(buffer);
+        }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(values.size()));
+}
+BENCHMARK(Snprintf);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,53 @@
+// One whole solve pass of the four-quantity conductor-resistance dialog, as Enter runs it,
+// and the same pass with a pasted megabyte of digits or of letters in a field.
+#include <benchmark/benchmark.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/application.h"
+#include "dialogs/formula_dialog.h"
+#include "dialogs/message_box.h"
+#include "dialogs/tables.h"
+#include "numbers/separator.h"
+
+namespace {
+
+void Solve(benchmark::State &state, const QString &rho) {
+    numbers::SetDecimalSeparator(U',');
+    dialogs::FormulaDialog dialog(dialogs::TForm9());
+    auto *resistivity = dialog.findChild<QLineEdit *>("Edit1");
+    auto *resistance = dialog.findChild<QLineEdit *>("Edit4");
+    auto *compute = dialog.findChild<QPushButton *>("Button1");
+    resistivity->setText(rho);
+    dialog.findChild<QLineEdit *>("Edit2")->setText("300");
+    dialog.findChild<QLineEdit *>("Edit3")->setText("6");
+    int boxes = 0;
+    dialogs::SetBoxPresenter([&boxes](const dialogs::BoxRequest &) { ++boxes; });
+    for (auto _ : state) {
+        resistance->clear();
+        compute->click();
+    }
+    dialogs::SetBoxPresenter(nullptr);
+    state.counters["error_boxes"] = boxes;
+}
+
+void SolvePass(benchmark::State &state) { Solve(state, "0,017"); }
+BENCHMARK(SolvePass);
+
+void PastedMegabyteOfDigits(benchmark::State &state) { Solve(state, QString(1 << 20, '7')); }
+BENCHMARK(PastedMegabyteOfDigits)->Unit(benchmark::kMillisecond);
+
+void PastedMegabyteOfLetters(benchmark::State &state) { Solve(state, QString(1 << 20, u'ж')); }
+BENCHMARK(PastedMegabyteOfLetters)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    app::Application application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
