@@ -32,10 +32,8 @@ QString ErrorBoxText(const QString &message) {
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv) {
     title_ = ApplicationTitle(applicationFilePath());
-    QIcon icon;
-    for (const char *size : {"48", "256"})
-        icon.addFile(QStringLiteral(":/icons/io.github.physcalc.Physcalc-%1.png").arg(size));
-    setWindowIcon(icon);
+    // One size: window managers scale it, and each size is decoded at start-up.
+    setWindowIcon(QIcon(QStringLiteral(":/icons/io.github.physcalc.Physcalc-48.png")));
     setDesktopFileName(QStringLiteral("io.github.physcalc.Physcalc"));
     // Letters typed less than half a second apart pick a fixed list's item together.
     setKeyboardInputInterval(500);

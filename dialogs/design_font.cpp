@@ -24,9 +24,12 @@ constexpr Substitute kSubstitutes[] = {
 }  // namespace
 
 QFont DesignFont(const FontSpec &designed) {
-    QStringList families{QString::fromUtf8(designed.face)};
+    // The installed face first: a face that is not installed sends Qt on a slow search of
+    // fontconfig's fallbacks for every font, which doubled the start-up time.
+    QStringList families;
     for (const Substitute &s : kSubstitutes)
         if (s.designed == designed.face) families << QString::fromUtf8(s.installed);
+    families << QString::fromUtf8(designed.face);
     QFont font;
     font.setFamilies(families);
     font.setPixelSize(designed.pixelSize);

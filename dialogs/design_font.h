@@ -6,8 +6,9 @@
 
 namespace dialogs {
 
-// The designed font, its face first and the installed face that stands in for it second,
-// so that family() still names the designed face. Pixel sizes are character heights.
+// The designed font: the installed face that stands in for the designed one, then the
+// designed face itself, so that families().last() names it. Pixel sizes are character
+// heights.
 QFont DesignFont(const FontSpec &designed);
 
 }  // namespace dialogs

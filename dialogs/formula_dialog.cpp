@@ -131,9 +131,10 @@ void FormulaDialog::buildQuantityControl(const ControlSpec &control, const Quant
         auto *label = new QLabel(Text(text), client_);
         label->setObjectName(Text(control.name));
         label->setFont(DesignFont(table_.fonts.labels));
-        // Labels size themselves to their text.
-        label->move(geometry.topLeft());
-        label->adjustSize();
+        // Labels size themselves to their text, once the dialog is first shown (showEvent);
+        // until then they have their designed size.
+        label->setGeometry(geometry);
+        labels_ << label;
         return label;
     };
 
@@ -224,6 +225,12 @@ void FormulaDialog::present() {
     KeepOffTaskbar(this);
     raise();
     activateWindow();
+}
+
+void FormulaDialog::showEvent(QShowEvent *event) {
+    for (QLabel *label : std::as_const(labels_)) label->adjustSize();
+    labels_.clear();
+    QWidget::showEvent(event);
 }
 
 void FormulaDialog::clearFields() {

@@ -36,6 +36,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     class FieldReader;
@@ -59,6 +60,7 @@ private:
     QHash<QString, QLineEdit *> fields_;
     QHash<QString, UnitBox *> boxes_;
     QHash<QObject *, const Quantity *> helpLabels_;
+    QList<QLabel *> labels_;  // still to be sized to their text
 };
 
 }  // namespace dialogs

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QCompleter>
 #include <QStyledItemDelegate>
 
 namespace dialogs {
@@ -27,18 +28,22 @@ bool IsTypedCharacter(const QKeyEvent &event) {
 }  // namespace
 
 UnitBox::UnitBox(const UnitBoxSpec &box, int itemHeight, QWidget *parent)
-    : QComboBox(parent), set_(*box.set) {
+    : QComboBox(parent), set_(*box.set), itemHeight_(itemHeight) {
     setObjectName(QString::fromUtf8(box.name));
     if (box.style == BoxStyle::Editable) {
-        setEditable(true);
-        // Qt's completer would re-match case-insensitively and so change "Кг" into "кг".
-        setCompleter(nullptr);
+        // Qt's completer would re-match case-insensitively and so change "Кг" into "кг". The
+        // box makes one unless its line edit has one already, and making one over the list
+        // costs more than all the rest of the box: so the line edit comes with an empty one,
+        // which the box then drops.
+        auto *edit = new QLineEdit(this);
+        edit->setCompleter(new QCompleter(edit));
+        setLineEdit(edit);
+        setCompleter(nullptr);  // deletes it
         setInsertPolicy(QComboBox::NoInsert);
         lineEdit()->setPlaceholderText(workingUnit());
     } else {
         setPlaceholderText(workingUnit());
     }
-    setItemDelegate(new FixedHeightItems(itemHeight, this));
     for (const char *item : box.items) addItem(QString::fromUtf8(item));
     setCurrentIndex(-1);
     if (isEditable()) clearEditText();
@@ -46,6 +51,13 @@ UnitBox::UnitBox(const UnitBoxSpec &box, int itemHeight, QWidget *parent)
 
 QString UnitBox::workingUnit() const {
     return QString::fromUtf8(set_.workingUnit.data(), static_cast<qsizetype>(set_.workingUnit.size()));
+}
+
+void UnitBox::showPopup() {
+    // The list exists only once it is first asked for, and most never are.
+    if (!dynamic_cast<FixedHeightItems *>(itemDelegate()))
+        setItemDelegate(new FixedHeightItems(itemHeight_, this));
+    QComboBox::showPopup();
 }
 
 void UnitBox::keyPressEvent(QKeyEvent *event) {

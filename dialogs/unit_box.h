@@ -27,6 +27,8 @@ public:
     const numbers::UnitSet &unitSet() const { return set_; }
     QString workingUnit() const;
 
+    void showPopup() override;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -34,6 +36,7 @@ private:
     bool completePrefix(const QString &typed);
 
     const numbers::UnitSet &set_;
+    int itemHeight_;
 };
 
 }  // namespace dialogs

@@ -33,7 +33,7 @@ TEST_F(MainWindow, ShowsTheGreetingAndThePictures) {
         ASSERT_NE(label, nullptr) << row.name;
         EXPECT_EQ(label->text(), QString::fromUtf8(row.text));
         EXPECT_EQ(label->pos(), QPoint(row.left, row.top));
-        EXPECT_EQ(label->font().family(), "Segoe Print");
+        EXPECT_EQ(label->font().families().last(), "Segoe Print");
         EXPECT_EQ(label->font().pixelSize(), 16);
         EXPECT_EQ(label->font().bold(), row.bold);
     }

@@ -289,7 +289,7 @@ class Looks : public ProgramTest, public ::testing::WithParamInterface<Look> {};
 
 void ExpectFace(const QWidget *widget, const Face &face) {
     SCOPED_TRACE(widget->objectName().toStdString());
-    EXPECT_EQ(widget->font().family(), QString::fromUtf8(face.family));
+    EXPECT_EQ(widget->font().families().last(), QString::fromUtf8(face.family));
     EXPECT_EQ(widget->font().pixelSize(), face.pixels);
     EXPECT_EQ(widget->font().bold(), face.bold);
     // The face stands in for the designed one, and has Cyrillic letters.
@@ -356,9 +356,13 @@ TEST_P(Looks, MatchTheirDesign) {
     ExpectFace(dialog_->findChild<QPushButton *>("Button2"), look.button2);
     for (const QLineEdit *field : client->findChildren<QLineEdit *>(Qt::FindDirectChildrenOnly))
         ExpectFace(field, look.fields);
-    for (const QComboBox *box : client->findChildren<QComboBox *>()) {
+    for (QComboBox *box : client->findChildren<QComboBox *>()) {
         ExpectFace(box, look.boxes);
+        // The list is made when it first opens.
+        box->setFocus();
+        ui::Press(Qt::Key_F4);
         EXPECT_EQ(box->view()->sizeHintForRow(0), look.itemHeight);
+        ui::Press(Qt::Key_Escape);
     }
 }
 
