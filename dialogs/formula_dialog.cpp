@@ -32,6 +32,15 @@ Widget *Named(const QHash<QString, Widget *> &widgets, const char *name) {
     return widget;
 }
 
+QRect ToQRect(const Rect &r) { return {r.left, r.top, r.width, r.height}; }
+
+// Whether the control is the quantity's label, field, unit box or unit label.
+bool Owns(const Quantity &quantity, const char *control) {
+    const char *unit = std::visit([](const auto &u) { return u.name; }, quantity.unit);
+    return qstrcmp(quantity.label, control) == 0 || qstrcmp(quantity.field, control) == 0 ||
+           qstrcmp(unit, control) == 0;
+}
+
 QColor BackgroundColour(Background background, const QPalette &palette) {
     return background == Background::White ? QColor(Qt::white) : palette.color(QPalette::Light);
 }
@@ -69,9 +78,7 @@ FormulaDialog::FormulaDialog(const DialogSpec &table) : table_(table) {
     QPalette colours = palette();
     colours.setColor(QPalette::Window, BackgroundColour(table.background, colours));
     setPalette(colours);
-    new DesignedGeometry(this, QRect(table.window.left, table.window.top, table.window.width,
-                                     table.window.height),
-                         kStandardFrame);
+    new DesignedGeometry(this, ToQRect(table.window), kStandardFrame);
     build();
     orderTabs();
     nameForScreenReaders();
@@ -107,17 +114,9 @@ void FormulaDialog::build() {
             connect(clear_, &QPushButton::clicked, this, Guarded([this] { clearFields(); }));
             continue;
         }
-        const auto owner = std::find_if(table_.quantities.begin(), table_.quantities.end(),
-                                        [&](const Quantity &q) {
-                                            return qstrcmp(q.label, control.name) == 0 ||
-                                                   qstrcmp(q.field, control.name) == 0 ||
-                                                   std::visit(
-                                                       [&](const auto &unit) {
-                                                           return qstrcmp(unit.name,
-                                                                          control.name) == 0;
-                                                       },
-                                                       q.unit);
-                                        });
+        const auto owner =
+            std::find_if(table_.quantities.begin(), table_.quantities.end(),
+                         [&](const Quantity &quantity) { return Owns(quantity, control.name); });
         if (owner == table_.quantities.end()) qFatal("no quantity owns %s", control.name);
         buildQuantityControl(control, *owner);
     }
@@ -125,8 +124,7 @@ void FormulaDialog::build() {
 }
 
 void FormulaDialog::buildQuantityControl(const ControlSpec &control, const Quantity &quantity) {
-    const QRect geometry(control.geometry.left, control.geometry.top, control.geometry.width,
-                         control.geometry.height);
+    const QRect geometry = ToQRect(control.geometry);
     const auto placeLabel = [&](const char *text) {
         auto *label = new QLabel(Text(text), client_);
         label->setObjectName(Text(control.name));
@@ -166,8 +164,7 @@ void FormulaDialog::buildQuantityControl(const ControlSpec &control, const Quant
 QPushButton *FormulaDialog::buildButton(const ControlSpec &control) {
     auto *button = new QPushButton(client_);
     button->setObjectName(Text(control.name));
-    button->setGeometry(control.geometry.left, control.geometry.top, control.geometry.width,
-                        control.geometry.height);
+    button->setGeometry(ToQRect(control.geometry));
     button->setDefault(true);
     button->installEventFilter(this);
     return button;
@@ -218,7 +215,7 @@ void FormulaDialog::present() {
         QList<QRect> monitors;
         for (const QScreen *screen : QGuiApplication::screens()) monitors << screen->geometry();
         // Until it has been shown the frame is not known; the designed outer size is.
-        const QRect outer(frameGeometry().topLeft(), QSize(table_.window.width, table_.window.height));
+        const QRect outer(frameGeometry().topLeft(), ToQRect(table_.window).size());
         move(PlaceOnActiveMonitor(outer, monitors, active->screen()->geometry()));
     }
     show();
