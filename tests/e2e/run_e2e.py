@@ -167,6 +167,9 @@ def session(desktop, binary, locale, separator, shots):
 
     for dialog in DIALOGS if shots else [d for d in DIALOGS if d["name"] in ("Form3", "Form8")]:
         window = user.open(dialog)
+        # The program has one taskbar entry: its dialogs ask to be kept off the taskbar.
+        wait_for(f"{dialog['name']} is kept off the taskbar",
+                 lambda: "_NET_WM_STATE_SKIP_TASKBAR" in desktop.run("xprop", "-id", window, "_NET_WM_STATE"))
         expect(f"{dialog['name']} solves", user.solve(window, dialog), user.number(dialog["expect"]))
         if shots:
             desktop.screenshot(window, os.path.join(shots, f"{dialog['name']}.png"))
