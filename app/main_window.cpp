@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
@@ -71,6 +72,8 @@ TForm1::TForm1() {
 void TForm1::buildMenu() {
     auto *bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("MainMenu1"));
+    // The menu is in the desktop's menu font, not in the window's own.
+    bar->setFont(QApplication::font("QMenuBar"));
     setMenuBar(bar);
     for (const DropDown &dropDown : kDropDowns) {
         QMenu *menu = bar->addMenu(QString::fromUtf8(dropDown.caption));

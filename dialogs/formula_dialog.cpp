@@ -74,7 +74,6 @@ FormulaDialog::FormulaDialog(const DialogSpec &table) : table_(table) {
     setObjectName(Text(table.name));
     setWindowTitle(Text(table.caption));
     setAttribute(Qt::WA_QuitOnClose, false);
-    setFont(DesignFont(kWindowFont));
     QPalette colours = palette();
     colours.setColor(QPalette::Window, BackgroundColour(table.background, colours));
     setPalette(colours);
@@ -103,14 +102,14 @@ void FormulaDialog::build() {
         if (qstrcmp(control.name, kCompute) == 0) {
             compute_ = buildButton(control);
             compute_->setText(QStringLiteral("Вычислить"));
-            compute_->setFont(DesignFont(table_.fonts.button1));
+            dressLater(compute_, table_.fonts.button1);
             connect(compute_, &QPushButton::clicked, this, Guarded([this] { solve(); }));
             continue;
         }
         if (qstrcmp(control.name, kClear) == 0) {
             clear_ = buildButton(control);
             clear_->setText(Text(table_.clearCaption));
-            clear_->setFont(DesignFont(table_.fonts.button2));
+            dressLater(clear_, table_.fonts.button2);
             connect(clear_, &QPushButton::clicked, this, Guarded([this] { clearFields(); }));
             continue;
         }
@@ -128,9 +127,9 @@ void FormulaDialog::buildQuantityControl(const ControlSpec &control, const Quant
     const auto placeLabel = [&](const char *text) {
         auto *label = new QLabel(Text(text), client_);
         label->setObjectName(Text(control.name));
-        label->setFont(DesignFont(table_.fonts.labels));
-        // Labels size themselves to their text, once the dialog is first shown (showEvent);
-        // until then they have their designed size.
+        dressLater(label, table_.fonts.labels);
+        // Labels size themselves to their text once they have their font; until then they
+        // have their designed size.
         label->setGeometry(geometry);
         labels_ << label;
         return label;
@@ -145,14 +144,14 @@ void FormulaDialog::buildQuantityControl(const ControlSpec &control, const Quant
     } else if (qstrcmp(quantity.field, control.name) == 0) {
         auto *field = new QLineEdit(client_);
         field->setObjectName(Text(control.name));
-        field->setFont(DesignFont(table_.fonts.fields));
+        dressLater(field, table_.fonts.fields);
         field->setGeometry(geometry);
         field->setMaxLength(std::numeric_limits<int>::max());
         field->installEventFilter(this);
         fields_.insert(field->objectName(), field);
     } else if (const auto *box = std::get_if<UnitBoxSpec>(&quantity.unit)) {
         auto *unitBox = new UnitBox(*box, table_.fonts.itemHeight, client_);
-        unitBox->setFont(DesignFont(table_.fonts.boxes));
+        dressLater(unitBox, table_.fonts.boxes);
         unitBox->setGeometry(geometry);
         unitBox->installEventFilter(this);
         boxes_.insert(unitBox->objectName(), unitBox);
@@ -224,9 +223,19 @@ void FormulaDialog::present() {
     activateWindow();
 }
 
+void FormulaDialog::dressLater(QWidget *control, const FontSpec &font) {
+    undressed_.push_back({control, font});
+}
+
 void FormulaDialog::showEvent(QShowEvent *event) {
-    for (QLabel *label : std::as_const(labels_)) label->adjustSize();
-    labels_.clear();
+    if (!dressed_) {
+        dressed_ = true;
+        setFont(DesignFont(kWindowFont));
+        for (const auto &[control, font] : undressed_) control->setFont(DesignFont(font));
+        undressed_.clear();
+        for (QLabel *label : std::as_const(labels_)) label->adjustSize();
+        labels_.clear();
+    }
     QWidget::showEvent(event);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QHash>
+#include <utility>
+#include <vector>
 #include <QWidget>
 
 #include "dialogs/dialog_spec.h"
@@ -60,7 +62,14 @@ private:
     QHash<QString, QLineEdit *> fields_;
     QHash<QString, UnitBox *> boxes_;
     QHash<QObject *, const Quantity *> helpLabels_;
-    QList<QLabel *> labels_;  // still to be sized to their text
+
+    // Fonts are given, and labels sized to their text, when the dialog is first shown: a
+    // hidden dialog's fonts would otherwise be loaded at start-up, and most dialogs of a
+    // session are never opened.
+    void dressLater(QWidget *control, const FontSpec &font);
+    bool dressed_ = false;
+    std::vector<std::pair<QWidget *, FontSpec>> undressed_;
+    QList<QLabel *> labels_;
 };
 
 }  // namespace dialogs

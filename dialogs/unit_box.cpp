@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QApplication>
 #include <QCompleter>
 #include <QStyledItemDelegate>
 
@@ -34,11 +35,12 @@ UnitBox::UnitBox(const UnitBoxSpec &box, int itemHeight, QWidget *parent)
         // Qt's completer would re-match case-insensitively and so change "Кг" into "кг". The
         // box makes one unless its line edit has one already, and making one over the list
         // costs more than all the rest of the box: so the line edit comes with an empty one,
-        // which the box then drops.
+        // shared by all boxes, which the box then drops again.
+        static QCompleter *const placeholder = new QCompleter(qApp);
         auto *edit = new QLineEdit(this);
-        edit->setCompleter(new QCompleter(edit));
+        edit->setCompleter(placeholder);
         setLineEdit(edit);
-        setCompleter(nullptr);  // deletes it
+        setCompleter(nullptr);
         setInsertPolicy(QComboBox::NoInsert);
         lineEdit()->setPlaceholderText(workingUnit());
     } else {
