@@ -64,7 +64,7 @@ TForm1::TForm1() {
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::white);
     setPalette(colours);
-    new dialogs::DesignedGeometry(this, kWindow, dialogs::kStandardFrame);
+    new dialogs::DesignedGeometry(this, kWindow);
     buildMenu();
     buildContents();
 }
@@ -90,12 +90,8 @@ void TForm1::buildMenu() {
 }
 
 void TForm1::buildContents() {
-    auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFocusPolicy(Qt::NoFocus);
-    auto *client = new QWidget;
-    client->setFixedSize(kClient);
-    scroll->setWidget(client);
+    QScrollArea *scroll = dialogs::FixedClientArea(kClient);
+    QWidget *client = scroll->widget();
     setCentralWidget(scroll);
     // Later controls paint over earlier ones where their boxes meet; each label paints its
     // whole box in the window's white.

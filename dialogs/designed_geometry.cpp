@@ -1,16 +1,17 @@
 #include "dialogs/designed_geometry.h"
 
 #include <QEvent>
+#include <QScrollArea>
 #include <QWidget>
 #include <QWindow>
 
 namespace dialogs {
 
-DesignedGeometry::DesignedGeometry(QWidget *window, const QRect &outer, const QSize &assumedFrame)
+DesignedGeometry::DesignedGeometry(QWidget *window, const QRect &outer)
     : QObject(window), window_(window), outerSize_(outer.size()) {
     // A window's position is that of its frame.
     window->move(outer.topLeft());
-    window->resize(outer.size() - assumedFrame);
+    window->resize(outer.size() - kStandardFrame);
     window->installEventFilter(this);
 }
 
@@ -25,6 +26,16 @@ bool DesignedGeometry::eventFilter(QObject *, QEvent *event) {
     window_->resize(outerSize_.width() - frame.left() - frame.right(),
                     outerSize_.height() - frame.top() - frame.bottom());
     return false;
+}
+
+QScrollArea *FixedClientArea(const QSize &clientSize) {
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    auto *client = new QWidget;
+    client->setFixedSize(clientSize);
+    scroll->setWidget(client);
+    return scroll;
 }
 
 }  // namespace dialogs

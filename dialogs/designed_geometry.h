@@ -4,17 +4,18 @@
 #include <QRect>
 #include <QSize>
 
+class QScrollArea;
 class QWidget;
 
 namespace dialogs {
 
 // Opens a window at its designed screen position with its designed outer size, frame and
 // title bar included. Until the window system reports the frame, the client area is the
-// outer size less assumedFrame; once it does, the client area is sized again so that the
+// outer size less kStandardFrame; once it does, the client area is sized again so that the
 // outer size is the designed one.
 class DesignedGeometry : public QObject {
 public:
-    DesignedGeometry(QWidget *window, const QRect &outer, const QSize &assumedFrame);
+    DesignedGeometry(QWidget *window, const QRect &outer);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -28,5 +29,10 @@ private:
 // The frame and title bar of an ordinary sizable window, as far as no window system says
 // otherwise. A menu bar is part of the window, below the title bar.
 inline constexpr QSize kStandardFrame{16, 39};
+
+// A window's client area as designed: controls never move or scale with the window, and a
+// window made smaller than it scrolls. Answers the scroll area; its widget() holds the
+// controls.
+QScrollArea *FixedClientArea(const QSize &clientSize);
 
 }  // namespace dialogs

@@ -77,7 +77,7 @@ FormulaDialog::FormulaDialog(const DialogSpec &table) : table_(table) {
     QPalette colours = palette();
     colours.setColor(QPalette::Window, BackgroundColour(table.background, colours));
     setPalette(colours);
-    new DesignedGeometry(this, ToQRect(table.window), kStandardFrame);
+    new DesignedGeometry(this, ToQRect(table.window));
     build();
     orderTabs();
     nameForScreenReaders();
@@ -87,13 +87,8 @@ FormulaDialog::FormulaDialog(const DialogSpec &table) : table_(table) {
 }
 
 void FormulaDialog::build() {
-    // Controls never move or scale with the window; a smaller window scrolls.
-    auto *scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFocusPolicy(Qt::NoFocus);
-    client_ = new QWidget;
-    client_->setFixedSize(QSize(table_.window.width, table_.window.height) - kStandardFrame);
-    scroll->setWidget(client_);
+    QScrollArea *scroll = FixedClientArea(ToQRect(table_.window).size() - kStandardFrame);
+    client_ = scroll->widget();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);

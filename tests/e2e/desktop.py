@@ -92,6 +92,14 @@ class Desktop:
     def click(self, x, y):
         self.run("xdotool", "mousemove", "--sync", str(x), str(y), "click", "1", check=True)
 
+    def close_program(self, program, main_window):
+        """Closes the main window as a user does; the program must end with status 0."""
+        self.run("xdotool", "windowactivate", "--sync", main_window)
+        self.key("alt+F4")
+        wait_for("the program ends", lambda: program.poll() is not None)
+        if program.returncode != 0:
+            raise StepFailed(f"the program ended with status {program.returncode}")
+
     # What the user sees.
     def window(self, caption, seconds=10.0):
         """The visible window with exactly this caption."""

@@ -9,7 +9,7 @@ import subprocess
 import sys
 import tempfile
 
-from desktop import Desktop, StepFailed, wait_for
+from desktop import Desktop, StepFailed
 
 APP_ID = "io.github.physcalc.Physcalc"
 EXPECTED = sorted(
@@ -41,11 +41,7 @@ def main():
         with Desktop() as desktop:
             program = desktop.start([f"{prefix}/bin/physcalc"], "C.UTF-8")
             main_window = desktop.window("Вычисление физических формул")
-            desktop.run("xdotool", "windowactivate", "--sync", main_window)
-            desktop.key("alt+F4")
-            wait_for("the installed program ends", lambda: program.poll() is not None)
-            if program.returncode != 0:
-                raise StepFailed(f"exit status {program.returncode}")
+            desktop.close_program(program, main_window)
     print("1 passed, 0 failed")
 
 

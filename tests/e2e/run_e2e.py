@@ -204,10 +204,7 @@ def session(desktop, binary, locale, separator, shots):
     expect("a reopened unit box", user.read(window, form3, "ComboBox1"), "г")
 
     # Closing the main window ends the program, open dialog and all.
-    desktop.run("xdotool", "windowactivate", "--sync", main)
-    desktop.key("alt+F4")
-    wait_for("the program ends", lambda: program.poll() is not None)
-    expect("the exit status", program.returncode, 0)
+    desktop.close_program(program, main)
 
 
 def main():
