@@ -5,16 +5,14 @@
 #include <QLocale>
 #include <QWidget>
 
-#include "dialogs/failure_route.h"
-#include "dialogs/message_box.h"
-#include "numbers/separator.h"
+#include "ui/failure_route.h"
+#include "ui/message_box.h"
 
 namespace app {
 namespace {
 
-void ReadDecimalSeparator() {
-    numbers::SetDecimalSeparator(
-        numbers::SeparatorFromSymbol(QLocale().decimalPoint().toStdString()));
+numbers::NumberFormat FormatOfLocale() {
+    return numbers::NumberFormat::FromLocaleSymbol(QLocale().decimalPoint().toStdString());
 }
 
 }  // namespace
@@ -37,31 +35,31 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv) {
     setDesktopFileName(QStringLiteral("io.github.physcalc.Physcalc"));
     // Letters typed less than half a second apart pick a fixed list's item together.
     setKeyboardInputInterval(500);
-    ReadDecimalSeparator();
-    dialogs::SetFailureHandler([this](const numbers::Exception &f) { showFailure(f); });
+    numberFormat_ = FormatOfLocale();
+    ui::SetFailureHandler([this](const numbers::Exception &f) { showFailure(f); });
 }
 
-Application::~Application() { dialogs::SetFailureHandler(nullptr); }
+Application::~Application() { ui::SetFailureHandler(nullptr); }
 
 void Application::showFailure(const numbers::Exception &failure) {
     if (QWidget *grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-    dialogs::ShowBox({dialogs::BoxRequest::Kind::Error, activeWindow(), title_,
-                      ErrorBoxText(QString::fromStdString(failure.message()))});
+    ui::ShowBox({ui::BoxRequest::Kind::Error, activeWindow(), title_,
+                 ErrorBoxText(QString::fromStdString(failure.message()))});
 }
 
 bool Application::notify(QObject *receiver, QEvent *event) {
-    // Handlers reach showFailure through dialogs::Guarded; this only catches what an
-    // unguarded handler would otherwise let escape from the event loop.
     try {
         return QApplication::notify(receiver, event);
-    } catch (const numbers::Exception &failure) {
-        showFailure(failure);
-        return true;
+    } catch (const std::exception &escaped) {
+        qFatal("physcalc: a failure escaped an event handler unguarded: %s", escaped.what());
     }
 }
 
 bool Application::event(QEvent *event) {
-    if (event->type() == QEvent::LocaleChange) ReadDecimalSeparator();
+    if (event->type() == QEvent::LocaleChange) {
+        numberFormat_ = FormatOfLocale();
+        emit numberFormatChanged(numberFormat_);
+    }
     return QApplication::event(event);
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "numbers/failures.h"
+#include "numbers/number_format.h"
 
 namespace app {
 
@@ -14,10 +15,10 @@ QString ApplicationTitle(const QString &filePath);
 // ends in "." or a character coded below it.
 QString ErrorBoxText(const QString &message);
 
-// The application object. It reads the decimal separator before any window exists and
-// again when Qt announces a changed locale, and it holds the program's one failure
-// handler: every failure that leaves an event handler is shown in the error box, and the
-// program goes on.
+// The application object. It reads the number format from the user's locale before any
+// window exists and again when Qt announces a changed locale, and it holds the program's
+// one failure handler: every failure that leaves an event handler is shown in the error
+// box, and the program goes on.
 class Application : public QApplication {
     Q_OBJECT
 
@@ -26,8 +27,14 @@ public:
     ~Application() override;
 
     const QString &title() const { return title_; }
+    const numbers::NumberFormat &numberFormat() const { return numberFormat_; }
 
+    // The backstop of the event loop. Every handler hands its failures over through
+    // ui::Guarded; one that lets a failure escape is a bug, and the program ends.
     bool notify(QObject *receiver, QEvent *event) override;
+
+signals:
+    void numberFormatChanged(const numbers::NumberFormat &format);
 
 protected:
     bool event(QEvent *event) override;
@@ -36,6 +43,7 @@ private:
     void showFailure(const numbers::Exception &failure);
 
     QString title_;
+    numbers::NumberFormat numberFormat_;
 };
 
 }  // namespace app

@@ -1,11 +1,11 @@
 #include "app/jpeg_picture.h"
 
 // libjpeg's header needs size_t and FILE declared before it.
+#include <jpeglib.h>
+
 #include <csetjmp>
 #include <cstddef>
 #include <cstdio>
-
-#include <jpeglib.h>
 
 namespace app {
 namespace {

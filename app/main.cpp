@@ -3,7 +3,7 @@
 
 int main(int argc, char **argv) {
     app::Application application(argc, argv);
-    app::Program program;
+    app::Program program(application);
     program.start();
     return application.exec();
 }

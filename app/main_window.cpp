@@ -10,15 +10,16 @@
 
 #include "app/jpeg_picture.h"
 #include "app/menu_table.h"
-#include "dialogs/design_font.h"
-#include "dialogs/designed_geometry.h"
-#include "dialogs/failure_route.h"
 #include "dialogs/formula_dialog.h"
+#include "dialogs/registry.h"
+#include "ui/design_font.h"
+#include "ui/designed_geometry.h"
+#include "ui/failure_route.h"
 
 namespace app {
 namespace {
 
-using dialogs::FontSpec;
+using ui::FontSpec;
 
 constexpr QRect kWindow{471, 168, 540, 360};
 // The client area below the menu bar, as designed.
@@ -39,6 +40,7 @@ struct Control {
 
 const Control kControls[] = {
     {"Label1", {120, 40}, kGreeting, "Данная программа предназначена "},
+    // The two blanks before "сэкономить" are the designed text.
     {"Label2", {72, 64}, kGreeting, "для того, чтобы Вы могли  сэкономить время"},
     {"Label3", {128, 88}, kGreeting, "на подсчете физических формул!"},
     {"Label4", {72, 144}, kGreetingBold, "В дальнейшем программа будет развиваться!"},
@@ -60,11 +62,11 @@ QPixmap Picture(const char *resource) {
 TForm1::TForm1() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Вычисление физических формул"));
-    setFont(dialogs::DesignFont({"MS Sans Serif", 11, false}));
+    setFont(ui::DesignFont({"MS Sans Serif", 11, false}));
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Qt::white);
     setPalette(colours);
-    new dialogs::DesignedGeometry(this, kWindow);
+    new ui::DesignedGeometry(this, kWindow);
     buildMenu();
     buildContents();
 }
@@ -78,19 +80,20 @@ void TForm1::buildMenu() {
     for (const DropDown &dropDown : kDropDowns) {
         QMenu *menu = bar->addMenu(QString::fromUtf8(dropDown.caption));
         menu->setObjectName(QString::fromUtf8(dropDown.name));
-        for (const MenuItem &item : kMenu) {
+        for (const dialogs::DialogTable *table : dialogs::Registry()) {
+            const dialogs::MenuItem &item = table->menuItem;
             if (qstrcmp(item.dropDown, dropDown.name) != 0) continue;
             QAction *action = menu->addAction(QString::fromUtf8(item.caption));
             action->setObjectName(QString::fromUtf8(item.name));
-            const char *dialogName = item.dialog().name;
+            const char *dialogName = table->name;
             connect(action, &QAction::triggered, this,
-                    dialogs::Guarded([this, dialogName] { open(dialogName); }));
+                    ui::Guarded([this, dialogName] { open(dialogName); }));
         }
     }
 }
 
 void TForm1::buildContents() {
-    QScrollArea *scroll = dialogs::FixedClientArea(kClient);
+    QScrollArea *scroll = ui::FixedClientArea(kClient);
     QWidget *client = scroll->widget();
     setCentralWidget(scroll);
     // Later controls paint over earlier ones where their boxes meet; each label paints its
@@ -102,7 +105,7 @@ void TForm1::buildContents() {
             label->setPixmap(Picture(control.picture));
         } else {
             label->setText(QString::fromUtf8(control.text));
-            label->setFont(dialogs::DesignFont(control.font));
+            label->setFont(ui::DesignFont(control.font));
             label->setAutoFillBackground(true);
         }
         label->move(control.position);
@@ -116,6 +119,7 @@ void TForm1::setDialogs(const QList<dialogs::FormulaDialog *> &dialogs) {
 
 void TForm1::open(const char *dialogName) {
     dialogs::FormulaDialog *dialog = dialogs_.value(QString::fromUtf8(dialogName));
+    if (!dialog) qFatal("the menu opens %s, which was not created", dialogName);
     dialog->present();
     dialog->clearFields();
 }

@@ -1,8 +1,6 @@
 #pragma once
-// The one table of which menu item opens which dialog, in menu order. The dialogs are
-// created at start-up in this order too.
-
-#include "dialogs/dialog_spec.h"
+// The main menu's two drop-downs. Each formula dialog's table names the item that opens it
+// and its drop-down; the items stand in the order of the dialogs' registry.
 
 namespace app {
 
@@ -11,18 +9,9 @@ struct DropDown {
     const char *caption;  // "&" marks the access key
 };
 
-struct MenuItem {
-    const char *dropDown;
-    const char *name;  // "N1"; its handler is N1Click
-    const char *caption;
-    const dialogs::DialogSpec &(*dialog)();
-};
-
 inline constexpr DropDown kDropDowns[] = {
     {"A1", "Формулы &8"},
     {"N91", "Формулы &9"},
 };
-
-extern const MenuItem kMenu[14];
 
 }  // namespace app

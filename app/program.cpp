@@ -1,16 +1,21 @@
 #include "app/program.h"
 
+#include "app/application.h"
 #include "app/main_window.h"
-#include "app/menu_table.h"
 #include "dialogs/formula_dialog.h"
+#include "dialogs/registry.h"
 
 namespace app {
 
-Program::Program() : mainWindow_(std::make_unique<TForm1>()) {
+Program::Program(const Application &application) : mainWindow_(std::make_unique<TForm1>()) {
     QList<dialogs::FormulaDialog *> created;
-    for (const MenuItem &item : kMenu) {
-        dialogs_.push_back(std::make_unique<dialogs::FormulaDialog>(item.dialog()));
-        created << dialogs_.back().get();
+    for (const dialogs::DialogTable *table : dialogs::Registry()) {
+        dialogs_.push_back(
+            std::make_unique<dialogs::FormulaDialog>(*table, application.numberFormat()));
+        dialogs::FormulaDialog *dialog = dialogs_.back().get();
+        QObject::connect(&application, &Application::numberFormatChanged, dialog,
+                         &dialogs::FormulaDialog::setNumberFormat);
+        created << dialog;
     }
     mainWindow_->setDialogs(created);
 }

@@ -9,13 +9,15 @@ class FormulaDialog;
 
 namespace app {
 
+class Application;
 class TForm1;
 
 // Every window of the program, created once at start-up and released at exit: the main
-// window first, then the formula dialogs in menu order, all hidden.
+// window first, then the formula dialogs in menu order, all hidden. The dialogs write and
+// read numbers in the application's number format.
 class Program {
 public:
-    Program();
+    explicit Program(const Application &application);
     ~Program();
 
     TForm1 &mainWindow() { return *mainWindow_; }

@@ -11,13 +11,16 @@
 
 namespace {
 
+const numbers::NumberFormat kPoint;
+
 // Numbers as pupils type them and as results are written.
 std::vector<double> Values() {
     std::mt19937_64 random(1);
     std::uniform_real_distribution<double> mantissa(1, 10);
     std::uniform_int_distribution<int> exponent(-8, 12);
     std::vector<double> values;
-    for (int i = 0; i < 1000; ++i) values.push_back(mantissa(random) * std::pow(10, exponent(random)));
+    for (int i = 0; i < 1000; ++i)
+        values.push_back(mantissa(random) * std::pow(10, exponent(random)));
     for (int i = 0; i < 1000; ++i) values.push_back(static_cast<double>(random() % 100000));
     return values;
 }
@@ -35,7 +38,7 @@ std::vector<std::string> Texts() {
 void ParseNumber(benchmark::State &state) {
     const auto texts = Texts();
     for (auto _ : state)
-        for (const auto &text : texts) benchmark::DoNotOptimize(numbers::ParseNumber(text));
+        for (const auto &text : texts) benchmark::DoNotOptimize(numbers::ParseNumber(text, kPoint));
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(texts.size()));
 }
 BENCHMARK(ParseNumber);
@@ -51,7 +54,8 @@ BENCHMARK(Strtod);
 void FormatNumber(benchmark::State &state) {
     const auto values = Values();
     for (auto _ : state)
-        for (const double value : values) benchmark::DoNotOptimize(numbers::FormatNumber(value));
+        for (const double value : values)
+            benchmark::DoNotOptimize(numbers::FormatNumber(value, kPoint));
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(values.size()));
 }
 BENCHMARK(FormatNumber);

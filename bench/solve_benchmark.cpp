@@ -7,15 +7,13 @@
 
 #include "app/application.h"
 #include "dialogs/formula_dialog.h"
-#include "dialogs/message_box.h"
-#include "dialogs/tables.h"
-#include "numbers/separator.h"
+#include "dialogs/registry.h"
+#include "ui/message_box.h"
 
 namespace {
 
 void Solve(benchmark::State &state, const QString &rho) {
-    numbers::SetDecimalSeparator(U',');
-    dialogs::FormulaDialog dialog(dialogs::TForm9());
+    dialogs::FormulaDialog dialog(*dialogs::FindTable("Form9"), numbers::NumberFormat(U','));
     auto *resistivity = dialog.findChild<QLineEdit *>("Edit1");
     auto *resistance = dialog.findChild<QLineEdit *>("Edit4");
     auto *compute = dialog.findChild<QPushButton *>("Button1");
@@ -23,12 +21,12 @@ void Solve(benchmark::State &state, const QString &rho) {
     dialog.findChild<QLineEdit *>("Edit2")->setText("300");
     dialog.findChild<QLineEdit *>("Edit3")->setText("6");
     int boxes = 0;
-    dialogs::SetBoxPresenter([&boxes](const dialogs::BoxRequest &) { ++boxes; });
+    ui::SetBoxPresenter([&boxes](const ui::BoxRequest &) { ++boxes; });
     for (auto _ : state) {
         resistance->clear();
         compute->click();
     }
-    dialogs::SetBoxPresenter(nullptr);
+    ui::SetBoxPresenter(nullptr);
     state.counters["error_boxes"] = boxes;
 }
 

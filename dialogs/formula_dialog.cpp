@@ -11,73 +11,79 @@
 #include <algorithm>
 #include <limits>
 
-#include "dialogs/design_font.h"
-#include "dialogs/designed_geometry.h"
-#include "dialogs/failure_route.h"
-#include "dialogs/message_box.h"
-#include "dialogs/monitor_rule.h"
-#include "dialogs/taskbar.h"
-#include "dialogs/unit_box.h"
+#include "ui/design_font.h"
+#include "ui/designed_geometry.h"
+#include "ui/failure_route.h"
+#include "ui/message_box.h"
+#include "ui/monitor_rule.h"
+#include "ui/taskbar.h"
+#include "ui/unit_box.h"
 
 namespace dialogs {
 namespace {
 
-QString Text(const char *utf8) { return QString::fromUtf8(utf8); }
+QString Text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 std::string Utf8(const QString &text) { return text.toStdString(); }
 
-template <class Widget>
-Widget *Named(const QHash<QString, Widget *> &widgets, const char *name) {
-    Widget *widget = widgets.value(Text(name));
-    if (!widget) qFatal("formula table names no control %s", name);
-    return widget;
-}
+// What a control of the layout is to its quantity.
+enum class Part { None, Label, Field, UnitBox, UnitLabel };
 
-QRect ToQRect(const Rect &r) { return {r.left, r.top, r.width, r.height}; }
-
-// Whether the control is the quantity's label, field, unit box or unit label.
-bool Owns(const Quantity &quantity, const char *control) {
-    const char *unit = std::visit([](const auto &u) { return u.name; }, quantity.unit);
-    return qstrcmp(quantity.label, control) == 0 || qstrcmp(quantity.field, control) == 0 ||
-           qstrcmp(unit, control) == 0;
+Part PartOf(const Quantity &quantity, std::string_view control) {
+    if (quantity.label.name == control) return Part::Label;
+    if (quantity.field == control) return Part::Field;
+    if (const UnitBoxSpec *box = UnitBoxOf(quantity))
+        return box->name == control ? Part::UnitBox : Part::None;
+    return std::get<UnitLabelSpec>(quantity.unit).name == control ? Part::UnitLabel : Part::None;
 }
 
 QColor BackgroundColour(Background background, const QPalette &palette) {
     return background == Background::White ? QColor(Qt::white) : palette.color(QPalette::Light);
 }
 
-const char *const kCompute = "Button1";
-const char *const kClear = "Button2";
+constexpr std::string_view kCompute = "Button1";
+constexpr std::string_view kClear = "Button2";
 
 }  // namespace
 
-class FormulaDialog::FieldReader final : public Step {
+class FormulaDialog::FieldReader final : public Inputs {
 public:
     explicit FieldReader(const FormulaDialog &dialog) : dialog_(dialog) {}
 
-    double parse(const char *field) override {
-        return numbers::ParseNumber(Utf8(Named(dialog_.fields_, field)->text()));
+    double parse(std::string_view symbol) override {
+        return numbers::ParseNumber(Utf8(dialog_.row(symbol).field->text()), dialog_.format_);
     }
-    double toBase(const char *box, double value) override {
-        const UnitBox *b = Named(dialog_.boxes_, box);
-        return numbers::ToBase(b->unitSet(), Utf8(b->currentText()), value);
+    double toBase(std::string_view symbol, double value) override {
+        const ui::UnitBox *box = unitBox(symbol);
+        return numbers::ToBase(box->unitSet(), Utf8(box->currentText()), value);
     }
-    double fromBase(const char *box, double value) override {
-        const UnitBox *b = Named(dialog_.boxes_, box);
-        return numbers::FromBase(b->unitSet(), Utf8(b->currentText()), value);
+    double fromBase(std::string_view symbol, double value) override {
+        const ui::UnitBox *box = unitBox(symbol);
+        return numbers::FromBase(box->unitSet(), Utf8(box->currentText()), value);
     }
 
 private:
+    const ui::UnitBox *unitBox(std::string_view symbol) const {
+        const ui::UnitBox *box = dialog_.row(symbol).box;
+        if (!box)
+            qFatal("%s: %.*s has no unit box to convert with", dialog_.table_.name,
+                   static_cast<int>(symbol.size()), symbol.data());
+        return box;
+    }
+
     const FormulaDialog &dialog_;
 };
 
-FormulaDialog::FormulaDialog(const DialogSpec &table) : table_(table) {
+FormulaDialog::FormulaDialog(const DialogTable &table, numbers::NumberFormat format)
+    : table_(table), format_(std::move(format)) {
     setObjectName(Text(table.name));
     setWindowTitle(Text(table.caption));
     setAttribute(Qt::WA_QuitOnClose, false);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, BackgroundColour(table.background, colours));
     setPalette(colours);
-    new DesignedGeometry(this, ToQRect(table.window));
+    new ui::DesignedGeometry(this, ui::ToQRect(table.window));
     build();
     orderTabs();
     nameForScreenReaders();
@@ -87,120 +93,138 @@ FormulaDialog::FormulaDialog(const DialogSpec &table) : table_(table) {
 }
 
 void FormulaDialog::build() {
-    QScrollArea *scroll = FixedClientArea(ToQRect(table_.window).size() - kStandardFrame);
+    QScrollArea *scroll =
+        ui::FixedClientArea(ui::ToQRect(table_.window).size() - ui::kStandardFrame);
     client_ = scroll->widget();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
 
+    for (const Quantity &quantity : table_.quantities) rows_.push_back({&quantity});
     for (const ControlSpec &control : table_.layout) {
-        if (qstrcmp(control.name, kCompute) == 0) {
+        if (control.name == kCompute) {
             compute_ = buildButton(control);
             compute_->setText(QStringLiteral("Вычислить"));
             dressLater(compute_, table_.fonts.button1);
-            connect(compute_, &QPushButton::clicked, this, Guarded([this] { solve(); }));
+            connect(compute_, &QPushButton::clicked, this, ui::Guarded([this] { solve(); }));
             continue;
         }
-        if (qstrcmp(control.name, kClear) == 0) {
+        if (control.name == kClear) {
             clear_ = buildButton(control);
             clear_->setText(Text(table_.clearCaption));
             dressLater(clear_, table_.fonts.button2);
-            connect(clear_, &QPushButton::clicked, this, Guarded([this] { clearFields(); }));
+            connect(clear_, &QPushButton::clicked, this, ui::Guarded([this] { clearFields(); }));
             continue;
         }
-        const auto owner =
-            std::find_if(table_.quantities.begin(), table_.quantities.end(),
-                         [&](const Quantity &quantity) { return Owns(quantity, control.name); });
-        if (owner == table_.quantities.end()) qFatal("no quantity owns %s", control.name);
+        const auto owner = std::find_if(rows_.begin(), rows_.end(), [&](const Row &row) {
+            return PartOf(*row.quantity, control.name) != Part::None;
+        });
+        if (owner == rows_.end()) qFatal("%s: no quantity owns %s", table_.name, control.name);
         buildQuantityControl(control, *owner);
     }
     if (!compute_ || !clear_) qFatal("%s lacks a button", table_.name);
+    for (const Row &row : rows_)
+        if (!row.label || !row.field || (UnitBoxOf(*row.quantity) && !row.box))
+            qFatal("%s: the layout lacks a control of %s", table_.name, row.quantity->symbol.name);
 }
 
-void FormulaDialog::buildQuantityControl(const ControlSpec &control, const Quantity &quantity) {
-    const QRect geometry = ToQRect(control.geometry);
+void FormulaDialog::buildQuantityControl(const ControlSpec &control, Row &row) {
+    const QRect geometry = ui::ToQRect(control.geometry);
     const auto placeLabel = [&](const char *text) {
         auto *label = new QLabel(Text(text), client_);
-        label->setObjectName(Text(control.name));
         dressLater(label, table_.fonts.labels);
         // Labels size themselves to their text once they have their font; until then they
         // have their designed size.
         label->setGeometry(geometry);
-        labels_ << label;
         return label;
     };
 
-    if (qstrcmp(quantity.label, control.name) == 0) {
-        QLabel *label = placeLabel(quantity.caption);
-        if (quantity.help) {
-            helpLabels_.insert(label, &quantity);
-            label->installEventFilter(this);
-        }
-    } else if (qstrcmp(quantity.field, control.name) == 0) {
-        auto *field = new QLineEdit(client_);
-        field->setObjectName(Text(control.name));
-        dressLater(field, table_.fonts.fields);
-        field->setGeometry(geometry);
-        field->setMaxLength(std::numeric_limits<int>::max());
-        field->installEventFilter(this);
-        fields_.insert(field->objectName(), field);
-    } else if (const auto *box = std::get_if<UnitBoxSpec>(&quantity.unit)) {
-        auto *unitBox = new UnitBox(*box, table_.fonts.itemHeight, client_);
-        dressLater(unitBox, table_.fonts.boxes);
-        unitBox->setGeometry(geometry);
-        unitBox->installEventFilter(this);
-        boxes_.insert(unitBox->objectName(), unitBox);
-    } else {
-        placeLabel(std::get<UnitLabelSpec>(quantity.unit).text);
+    const Quantity &quantity = *row.quantity;
+    QWidget *widget = nullptr;
+    switch (PartOf(quantity, control.name)) {
+        case Part::Label:
+            row.label = placeLabel(quantity.label.caption);
+            if (quantity.label.help) row.label->installEventFilter(this);
+            widget = row.label;
+            break;
+        case Part::Field:
+            row.field = new QLineEdit(client_);
+            dressLater(row.field, table_.fonts.fields);
+            row.field->setGeometry(geometry);
+            row.field->setMaxLength(std::numeric_limits<int>::max());
+            row.field->installEventFilter(this);
+            widget = row.field;
+            break;
+        case Part::UnitBox:
+            row.box = new ui::UnitBox(*UnitBoxOf(quantity), table_.fonts.itemHeight, client_);
+            dressLater(row.box, table_.fonts.boxes);
+            row.box->setGeometry(geometry);
+            row.box->installEventFilter(this);
+            widget = row.box;
+            break;
+        case Part::UnitLabel:
+            widget = placeLabel(std::get<UnitLabelSpec>(quantity.unit).text);
+            break;
+        case Part::None:
+            break;
     }
+    widget->setObjectName(Text(control.name));
+    controls_.push_back({&control, widget});
 }
 
 QPushButton *FormulaDialog::buildButton(const ControlSpec &control) {
     auto *button = new QPushButton(client_);
     button->setObjectName(Text(control.name));
-    button->setGeometry(ToQRect(control.geometry));
+    button->setGeometry(ui::ToQRect(control.geometry));
     button->setDefault(true);
     button->installEventFilter(this);
+    controls_.push_back({&control, button});
     return button;
 }
 
 void FormulaDialog::orderTabs() {
-    std::vector<const ControlSpec *> focusable;
-    for (const ControlSpec &control : table_.layout)
-        if (control.tabOrder >= 0) focusable.push_back(&control);
+    std::vector<std::pair<const ControlSpec *, QWidget *>> focusable;
+    std::copy_if(controls_.begin(), controls_.end(), std::back_inserter(focusable),
+                 [](const auto &control) { return control.first->tabOrder >= 0; });
+    if (focusable.empty()) qFatal("%s has no control that takes the focus", table_.name);
     std::sort(focusable.begin(), focusable.end(),
-              [](const ControlSpec *a, const ControlSpec *b) { return a->tabOrder < b->tabOrder; });
-    QWidget *previous = nullptr;
-    for (const ControlSpec *control : focusable) {
-        QWidget *widget = client_->findChild<QWidget *>(Text(control->name));
-        if (previous) setTabOrder(previous, widget);
-        previous = widget;
-    }
+              [](const auto &a, const auto &b) { return a.first->tabOrder < b.first->tabOrder; });
+    for (size_t i = 1; i < focusable.size(); ++i)
+        setTabOrder(focusable[i - 1].second, focusable[i].second);
     // The first activation focuses tab order 0; later ones give the focus back.
-    client_->findChild<QWidget *>(Text(focusable.front()->name))->setFocus();
+    focusable.front().second->setFocus();
 }
 
 void FormulaDialog::nameForScreenReaders() {
-    for (const Quantity &quantity : table_.quantities) {
-        const QString symbol = Text(quantity.symbol);
-        QLineEdit *field = Named(fields_, quantity.field);
-        field->setAccessibleName(quantity.help ? symbol + ", " + Text(quantity.help) : symbol);
-        client_->findChild<QLabel *>(Text(quantity.label))->setBuddy(field);
-        if (const auto *unitLabel = std::get_if<UnitLabelSpec>(&quantity.unit)) {
-            field->setAccessibleDescription(Text(unitLabel->text));
+    for (const Row &row : rows_) {
+        const Quantity &quantity = *row.quantity;
+        const QString symbol = Text(quantity.symbol.name);
+        row.field->setAccessibleName(symbol + ", " + Text(quantity.name));
+        row.label->setBuddy(row.field);
+        if (!row.box) {
+            row.field->setAccessibleDescription(Text(WorkingUnit(quantity)));
             continue;
         }
-        UnitBox *box = Named(boxes_, std::get<UnitBoxSpec>(quantity.unit).name);
-        box->setAccessibleName(symbol + QStringLiteral(", единица"));
-        const auto describeUnit = [field, box] {
+        row.box->setAccessibleName(symbol + QStringLiteral(", единица"));
+        const auto describeUnit = [field = row.field, box = row.box] {
             const QString unit =
                 box->currentText().isEmpty() ? box->workingUnit() : box->currentText();
             field->setAccessibleDescription(unit);
             box->setAccessibleDescription(unit);
         };
         describeUnit();
-        connect(box, &QComboBox::currentTextChanged, this, describeUnit);
+        connect(row.box, &QComboBox::currentTextChanged, this, describeUnit);
     }
+}
+
+const FormulaDialog::Row &FormulaDialog::row(std::string_view symbol) const {
+    const auto found = std::find_if(rows_.begin(), rows_.end(), [symbol](const Row &row) {
+        return row.quantity->symbol.name == symbol;
+    });
+    if (found == rows_.end())
+        qFatal("%s has no quantity %.*s", table_.name, static_cast<int>(symbol.size()),
+               symbol.data());
+    return *found;
 }
 
 void FormulaDialog::present() {
@@ -209,11 +233,11 @@ void FormulaDialog::present() {
         QList<QRect> monitors;
         for (const QScreen *screen : QGuiApplication::screens()) monitors << screen->geometry();
         // Until it has been shown the frame is not known; the designed outer size is.
-        const QRect outer(frameGeometry().topLeft(), ToQRect(table_.window).size());
-        move(PlaceOnActiveMonitor(outer, monitors, active->screen()->geometry()));
+        const QRect outer(frameGeometry().topLeft(), ui::ToQRect(table_.window).size());
+        move(ui::PlaceOnActiveMonitor(outer, monitors, active->screen()->geometry()));
     }
     show();
-    KeepOffTaskbar(this);
+    ui::KeepOffTaskbar(this);
     raise();
     activateWindow();
 }
@@ -225,31 +249,32 @@ void FormulaDialog::dressLater(QWidget *control, const FontSpec &font) {
 void FormulaDialog::showEvent(QShowEvent *event) {
     if (!dressed_) {
         dressed_ = true;
-        setFont(DesignFont(kWindowFont));
-        for (const auto &[control, font] : undressed_) control->setFont(DesignFont(font));
+        setFont(ui::DesignFont(kWindowFont));
+        for (const auto &[control, font] : undressed_) control->setFont(ui::DesignFont(font));
         undressed_.clear();
-        for (QLabel *label : std::as_const(labels_)) label->adjustSize();
-        labels_.clear();
+        for (const auto &[design, control] : controls_)
+            if (auto *label = qobject_cast<QLabel *>(control)) label->adjustSize();
     }
     QWidget::showEvent(event);
 }
 
 void FormulaDialog::clearFields() {
-    for (const Quantity &quantity : table_.quantities) Named(fields_, quantity.field)->clear();
+    for (const Row &row : rows_) row.field->clear();
 }
 
 void FormulaDialog::solve() {
     FieldReader reader(*this);
     for (const SolveStep &step : table_.steps) {
-        QLineEdit *target = Named(fields_, step.target);
+        QLineEdit *target = row(step.target).field;
         if (!target->text().isEmpty()) continue;
         const double value = step.solve(reader);
-        target->setText(QString::fromStdString(numbers::FormatNumber(value)));
+        target->setText(QString::fromStdString(numbers::FormatNumber(value, format_)));
     }
 }
 
 void FormulaDialog::showHelp(const Quantity &quantity) {
-    ShowBox({BoxRequest::Kind::Help, this, Text(table_.caption), Text(quantity.help)});
+    ui::ShowBox(
+        {ui::BoxRequest::Kind::Help, this, Text(table_.caption), Text(quantity.label.help)});
 }
 
 void FormulaDialog::showDefaultFrames(QWidget *focus) {
@@ -272,16 +297,18 @@ bool FormulaDialog::eventFilter(QObject *watched, QEvent *event) {
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) return handleEnter(key);
         const bool onButton = qobject_cast<QPushButton *>(watched) != nullptr;
         const int k = key->key();
-        if (onButton && (k == Qt::Key_Right || k == Qt::Key_Down))
-            return focusNextPrevChild(true);
+        if (onButton && (k == Qt::Key_Right || k == Qt::Key_Down)) return focusNextPrevChild(true);
         if (onButton && (k == Qt::Key_Left || k == Qt::Key_Up)) return focusNextPrevChild(false);
     }
     if (event->type() == QEvent::MouseButtonRelease) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         auto *label = static_cast<QWidget *>(watched);
-        const Quantity *quantity = helpLabels_.value(watched);
-        if (quantity && mouse->button() == Qt::LeftButton && label->rect().contains(mouse->pos()))
-            Guarded([this, quantity] { showHelp(*quantity); })();
+        const auto helped = std::find_if(rows_.begin(), rows_.end(), [watched](const Row &row) {
+            return row.label == watched && row.quantity->label.help;
+        });
+        if (helped != rows_.end() && mouse->button() == Qt::LeftButton &&
+            label->rect().contains(mouse->pos()))
+            ui::Guarded([this, quantity = helped->quantity] { showHelp(*quantity); })();
     }
     return QWidget::eventFilter(watched, event);
 }

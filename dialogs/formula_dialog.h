@@ -1,19 +1,21 @@
 #pragma once
 
-#include <QHash>
+#include <QWidget>
+#include <string_view>
 #include <utility>
 #include <vector>
-#include <QWidget>
 
-#include "dialogs/dialog_spec.h"
+#include "dialogs/dialog_table.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace dialogs {
-
+namespace ui {
 class UnitBox;
+}
+
+namespace dialogs {
 
 // A formula dialog built from its table: one number field per quantity, a unit box or a
 // fixed unit label beside it, "Вычислить" (Button1), which runs the solve pass, and the
@@ -27,9 +29,12 @@ class FormulaDialog : public QWidget {
     Q_OBJECT
 
 public:
-    explicit FormulaDialog(const DialogSpec &table);
+    explicit FormulaDialog(const DialogTable &table, numbers::NumberFormat format = {});
 
-    const DialogSpec &table() const { return table_; }
+    const DialogTable &table() const { return table_; }
+
+    // The decimal separator of the fields' texts, from the next solve pass on.
+    void setNumberFormat(const numbers::NumberFormat &format) { format_ = format; }
 
     // Makes the dialog visible, in front and active; not modal.
     void present();
@@ -43,25 +48,34 @@ protected:
 private:
     class FieldReader;
 
+    // The controls of one quantity.
+    struct Row {
+        const Quantity *quantity;
+        QLabel *label = nullptr;
+        QLineEdit *field = nullptr;
+        ui::UnitBox *box = nullptr;  // none where the unit is a fixed label
+    };
+
     void build();
-    void buildQuantityControl(const ControlSpec &control, const Quantity &quantity);
+    void buildQuantityControl(const ControlSpec &control, Row &row);
     QPushButton *buildButton(const ControlSpec &control);
     void orderTabs();
     // Names every field and unit box after its row: "m, Масса", "m, единица"; describes
     // both with the row's unit, the working unit while the unit box is empty.
     void nameForScreenReaders();
+    const Row &row(std::string_view symbol) const;
     void solve();
     void showHelp(const Quantity &quantity);
     void showDefaultFrames(QWidget *focus);
     bool handleEnter(QKeyEvent *event);
 
-    const DialogSpec &table_;
+    const DialogTable &table_;
+    numbers::NumberFormat format_;
     QWidget *client_ = nullptr;
     QPushButton *compute_ = nullptr;
     QPushButton *clear_ = nullptr;
-    QHash<QString, QLineEdit *> fields_;
-    QHash<QString, UnitBox *> boxes_;
-    QHash<QObject *, const Quantity *> helpLabels_;
+    std::vector<Row> rows_;  // in the table's order of quantities
+    std::vector<std::pair<const ControlSpec *, QWidget *>> controls_;  // in creation order
 
     // Fonts are given, and labels sized to their text, when the dialog is first shown: a
     // hidden dialog's fonts would otherwise be loaded at start-up, and most dialogs of a
@@ -69,7 +83,6 @@ private:
     void dressLater(QWidget *control, const FontSpec &font);
     bool dressed_ = false;
     std::vector<std::pair<QWidget *, FontSpec>> undressed_;
-    QList<QLabel *> labels_;
 };
 
 }  // namespace dialogs

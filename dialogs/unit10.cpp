@@ -1,23 +1,36 @@
 // Electric power: P = A ÷ t, in Дж, сек and Вт. Each value is converted right after it is
 // parsed. The first row's unit box is ComboBox2, the second row's ComboBox1.
-#include "dialogs/tables.h"
+#include "dialogs/dialog_table.h"
 
 namespace dialogs {
 
 using namespace numbers;
 
-const DialogSpec &TForm10() {
-    static const DialogSpec table{
+const DialogTable &TForm10() {
+    static const DialogTable table{
         .name = "Form10",
         .caption = "Мощность электрического тока",
+        // The menu item's misspelt "электричексого" is its designed text; the caption is right.
+        .menuItem = {"A1", "Unit101", "Мощность электричексого тока"},
         .window = {1225, 140, 318, 275},
+        .formula = "P = A/t",
         .quantities =
             {
-                {"A", "Label1", "A = ", "Работа тока", "Edit1",
+                {"A",
+                 "Работа тока",
+                 {"Label1", "A = ", "Работа тока"},
+                 "Edit1",
                  UnitBoxSpec{"ComboBox2", &EnergyUnits, {"Дж", "кДж", "МДж", "ГДж"}}},
-                {"t", "Label2", "t  = ", "Время", "Edit2",
+                {"t",
+                 "Время",
+                 {"Label2", "t  = ", "Время"},
+                 "Edit2",
                  UnitBoxSpec{"ComboBox1", &TimeUnits, {"сек", "мин", "ч"}}},
-                {"P", "Label5", "P =", "Мощность тока", "Edit3", UnitLabelSpec{"Label6", "Вт"}},
+                {"P",
+                 "Мощность тока",
+                 {"Label5", "P =", "Мощность тока"},
+                 "Edit3",
+                 UnitLabelSpec{"Label6", "Вт"}},
             },
         .layout =
             {
@@ -35,22 +48,22 @@ const DialogSpec &TForm10() {
             },
         .steps =
             {
-                {"Edit1",  // A = t × P, in Дж, then in the box's unit
-                 [](Step &s) {
-                     const double t = s.toBase("ComboBox1", s.parse("Edit2"));
-                     const double P = s.parse("Edit3");
-                     return s.fromBase("ComboBox2", Store(Ext(t) * P));
+                {"A", "A = P·t",
+                 [](Inputs &in) {
+                     const double t = in.toBase("t", in.parse("t"));
+                     const double P = in.parse("P");
+                     return in.fromBase("A", Store(Ext(t) * P));
                  }},
-                {"Edit2",  // t = A ÷ P, in сек, then in the box's unit
-                 [](Step &s) {
-                     const double A = s.toBase("ComboBox2", s.parse("Edit1"));
-                     const double P = s.parse("Edit3");
-                     return s.fromBase("ComboBox1", Store(Ext(A) / P));
+                {"t", "t = A/P",
+                 [](Inputs &in) {
+                     const double A = in.toBase("A", in.parse("A"));
+                     const double P = in.parse("P");
+                     return in.fromBase("t", Store(Ext(A) / P));
                  }},
-                {"Edit3",  // P = A ÷ t
-                 [](Step &s) {
-                     const double A = s.toBase("ComboBox2", s.parse("Edit1"));
-                     const double t = s.toBase("ComboBox1", s.parse("Edit2"));
+                {"P", kTheFormula,
+                 [](Inputs &in) {
+                     const double A = in.toBase("A", in.parse("A"));
+                     const double t = in.toBase("t", in.parse("t"));
                      return Store(Ext(A) / t);
                  }},
             },

@@ -1,25 +1,37 @@
 // Work of electric current: A = U · I · t, in В, А, сек and Дж. Each value is converted
 // right after it is parsed.
-#include "dialogs/tables.h"
+#include "dialogs/dialog_table.h"
 
 namespace dialogs {
 
 using namespace numbers;
 
-const DialogSpec &TForm11() {
-    static const DialogSpec table{
+const DialogTable &TForm11() {
+    static const DialogTable table{
         .name = "Form11",
         .caption = "Работа электрического тока",
+        .menuItem = {"A1", "Unit111", "Работа электрического тока"},
         .window = {1210, 128, 328, 303},
+        .formula = "A = U·I·t",
         .quantities =
             {
-                {"U", "Label1", "U = ", "Напряжение", "Edit1",
+                {"U",
+                 "Напряжение",
+                 {"Label1", "U = ", "Напряжение"},
+                 "Edit1",
                  UnitBoxSpec{"ComboBox1", &VoltageUnits, {"В", "кВ", "МВ", "ГВ"}}},
-                {"I", "Label2", "I  = ", "Сила тока", "Edit2",
+                {"I",
+                 "Сила тока",
+                 {"Label2", "I  = ", "Сила тока"},
+                 "Edit2",
                  UnitBoxSpec{"ComboBox2", &CurrentUnits, {"А", "кА", "МА", "ГА"}}},
-                {"t", "Label3", "t  = ", "Время", "Edit3",
+                {"t",
+                 "Время",
+                 {"Label3", "t  = ", "Время"},
+                 "Edit3",
                  UnitBoxSpec{"ComboBox3", &TimeUnits, {"сек", "мин", "ч"}}},
-                {"A", "Label7", "А =", nullptr, "Edit4", UnitLabelSpec{"Label8", "Дж"}},
+                // The caption's "А" is the Cyrillic letter, as designed.
+                {"A", "Работа тока", {"Label7", "А ="}, "Edit4", UnitLabelSpec{"Label8", "Дж"}},
             },
         .layout =
             {
@@ -40,32 +52,32 @@ const DialogSpec &TForm11() {
             },
         .steps =
             {
-                {"Edit1",  // U = A ÷ (I × t), in В, then in the box's unit
-                 [](Step &s) {
-                     const double I = s.toBase("ComboBox2", s.parse("Edit2"));
-                     const double t = s.toBase("ComboBox3", s.parse("Edit3"));
-                     const double A = s.parse("Edit4");
-                     return s.fromBase("ComboBox1", Store(Ext(A) / (Ext(I) * t)));
+                {"U", "U = A/(I·t)",
+                 [](Inputs &in) {
+                     const double I = in.toBase("I", in.parse("I"));
+                     const double t = in.toBase("t", in.parse("t"));
+                     const double A = in.parse("A");
+                     return in.fromBase("U", Store(Ext(A) / (Ext(I) * t)));
                  }},
-                {"Edit2",  // I = A ÷ (U × t), in А, then in the box's unit
-                 [](Step &s) {
-                     const double U = s.toBase("ComboBox1", s.parse("Edit1"));
-                     const double t = s.toBase("ComboBox3", s.parse("Edit3"));
-                     const double A = s.parse("Edit4");
-                     return s.fromBase("ComboBox2", Store(Ext(A) / (Ext(U) * t)));
+                {"I", "I = A/(U·t)",
+                 [](Inputs &in) {
+                     const double U = in.toBase("U", in.parse("U"));
+                     const double t = in.toBase("t", in.parse("t"));
+                     const double A = in.parse("A");
+                     return in.fromBase("I", Store(Ext(A) / (Ext(U) * t)));
                  }},
-                {"Edit3",  // t = A ÷ (U × I), in сек, then in the box's unit
-                 [](Step &s) {
-                     const double U = s.toBase("ComboBox1", s.parse("Edit1"));
-                     const double I = s.toBase("ComboBox2", s.parse("Edit2"));
-                     const double A = s.parse("Edit4");
-                     return s.fromBase("ComboBox3", Store(Ext(A) / (Ext(U) * I)));
+                {"t", "t = A/(U·I)",
+                 [](Inputs &in) {
+                     const double U = in.toBase("U", in.parse("U"));
+                     const double I = in.toBase("I", in.parse("I"));
+                     const double A = in.parse("A");
+                     return in.fromBase("t", Store(Ext(A) / (Ext(U) * I)));
                  }},
-                {"Edit4",  // A = (U × I) × t
-                 [](Step &s) {
-                     const double U = s.toBase("ComboBox1", s.parse("Edit1"));
-                     const double I = s.toBase("ComboBox2", s.parse("Edit2"));
-                     const double t = s.toBase("ComboBox3", s.parse("Edit3"));
+                {"A", kTheFormula,
+                 [](Inputs &in) {
+                     const double U = in.toBase("U", in.parse("U"));
+                     const double I = in.toBase("I", in.parse("I"));
+                     const double t = in.toBase("t", in.parse("t"));
                      return Store(Ext(U) * I * t);
                  }},
             },

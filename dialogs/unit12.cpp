@@ -1,25 +1,40 @@
 // The Joule–Lenz law: Q = I² · R · t, in А, Ом, сек and Дж. Each value is converted right
 // after it is parsed; the current step takes the square root in working units.
-#include "dialogs/tables.h"
+#include "dialogs/dialog_table.h"
 
 namespace dialogs {
 
 using namespace numbers;
 
-const DialogSpec &TForm12() {
-    static const DialogSpec table{
+const DialogTable &TForm12() {
+    static const DialogTable table{
         .name = "Form12",
         .caption = "Закон Джоуля-Ленца",
+        .menuItem = {"A1", "Unit121", "Закон Джоуля-Ленца"},
         .window = {1180, 125, 338, 304},
+        .formula = "Q = I²·R·t",
         .quantities =
             {
-                {"I", "Label1", "I  = ", "Сила тока", "Edit1",
+                {"I",
+                 "Сила тока",
+                 {"Label1", "I  = ", "Сила тока"},
+                 "Edit1",
                  UnitBoxSpec{"ComboBox1", &CurrentUnits, {"А", "кА", "МА", "ГА"}}},
-                {"R", "Label2", "R = ", "Сопротивление проводника", "Edit2",
+                {"R",
+                 "Сопротивление проводника",
+                 {"Label2", "R = ", "Сопротивление проводника"},
+                 "Edit2",
                  UnitBoxSpec{"ComboBox2", &ResistanceUnits, {"Ом", "кОм", "МОм", "ГОм"}}},
-                {"t", "Label3", "t  = ", "Время", "Edit3",
+                {"t",
+                 "Время",
+                 {"Label3", "t  = ", "Время"},
+                 "Edit3",
                  UnitBoxSpec{"ComboBox3", &TimeUnits, {"сек", "мин", "ч"}}},
-                {"Q", "Label7", "Q =", "Количество теплоты", "Edit4", UnitLabelSpec{"Label8", "Дж"}},
+                {"Q",
+                 "Количество теплоты",
+                 {"Label7", "Q =", "Количество теплоты"},
+                 "Edit4",
+                 UnitLabelSpec{"Label8", "Дж"}},
             },
         .layout =
             {
@@ -40,32 +55,32 @@ const DialogSpec &TForm12() {
             },
         .steps =
             {
-                {"Edit1",  // I = √(Q ÷ (R × t)), in А, then in the box's unit
-                 [](Step &s) {
-                     const double R = s.toBase("ComboBox2", s.parse("Edit2"));
-                     const double t = s.toBase("ComboBox3", s.parse("Edit3"));
-                     const double Q = s.parse("Edit4");
-                     return s.fromBase("ComboBox1", Store(Sqrt(Ext(Q) / (Ext(R) * t))));
+                {"I", "I = √(Q/(R·t))",
+                 [](Inputs &in) {
+                     const double R = in.toBase("R", in.parse("R"));
+                     const double t = in.toBase("t", in.parse("t"));
+                     const double Q = in.parse("Q");
+                     return in.fromBase("I", Store(Sqrt(Ext(Q) / (Ext(R) * t))));
                  }},
-                {"Edit2",  // R = Q ÷ ((I × I) × t), in Ом, then in the box's unit
-                 [](Step &s) {
-                     const double I = s.toBase("ComboBox1", s.parse("Edit1"));
-                     const double t = s.toBase("ComboBox3", s.parse("Edit3"));
-                     const double Q = s.parse("Edit4");
-                     return s.fromBase("ComboBox2", Store(Ext(Q) / (Ext(I) * I * t)));
+                {"R", "R = Q/(I²·t)",
+                 [](Inputs &in) {
+                     const double I = in.toBase("I", in.parse("I"));
+                     const double t = in.toBase("t", in.parse("t"));
+                     const double Q = in.parse("Q");
+                     return in.fromBase("R", Store(Ext(Q) / (Ext(I) * I * t)));
                  }},
-                {"Edit3",  // t = Q ÷ ((I × I) × R), in сек, then in the box's unit
-                 [](Step &s) {
-                     const double I = s.toBase("ComboBox1", s.parse("Edit1"));
-                     const double R = s.toBase("ComboBox2", s.parse("Edit2"));
-                     const double Q = s.parse("Edit4");
-                     return s.fromBase("ComboBox3", Store(Ext(Q) / (Ext(I) * I * R)));
+                {"t", "t = Q/(I²·R)",
+                 [](Inputs &in) {
+                     const double I = in.toBase("I", in.parse("I"));
+                     const double R = in.toBase("R", in.parse("R"));
+                     const double Q = in.parse("Q");
+                     return in.fromBase("t", Store(Ext(Q) / (Ext(I) * I * R)));
                  }},
-                {"Edit4",  // Q = ((I × I) × R) × t
-                 [](Step &s) {
-                     const double I = s.toBase("ComboBox1", s.parse("Edit1"));
-                     const double R = s.toBase("ComboBox2", s.parse("Edit2"));
-                     const double t = s.toBase("ComboBox3", s.parse("Edit3"));
+                {"Q", kTheFormula,
+                 [](Inputs &in) {
+                     const double I = in.toBase("I", in.parse("I"));
+                     const double R = in.toBase("R", in.parse("R"));
+                     const double t = in.toBase("t", in.parse("t"));
                      return Store(Ext(I) * I * R * t);
                  }},
             },

@@ -1,24 +1,35 @@
 // Acceleration in straight-line motion: a = (V − V0) ÷ t, in м/с², м/с and с. Each value is
 // converted right after it is parsed, each speed with its own row's box.
-#include "dialogs/tables.h"
+#include "dialogs/dialog_table.h"
 
 namespace dialogs {
 
 using namespace numbers;
 
-const DialogSpec &TForm13() {
-    static const DialogSpec table{
+const DialogTable &TForm13() {
+    static const DialogTable table{
         .name = "Form13",
         .caption = "Ускорение",
+        .menuItem = {"N91", "N2", "Прямолинейное ускорение"},
         .window = {910, 259, 335, 281},
+        .formula = "a = (v − v₀)/t",
         .quantities =
             {
-                {"a", "Label1", "a = ", nullptr, "Edit1", UnitLabelSpec{"Label5", "м/с^2"}},
-                {"V", "Label2", "V = ", nullptr, "Edit2",
+                {"a", "Ускорение", {"Label1", "a = "}, "Edit1", UnitLabelSpec{"Label5", "м/с^2"}},
+                {{"V", "v"},
+                 "Конечная скорость",
+                 {"Label2", "V = "},
+                 "Edit2",
                  UnitBoxSpec{"ComboBox1", &SpeedUnits, {"м/с", "км/ч"}}},
-                {"V0", "Label3", "Vo = ", nullptr, "Edit3",
+                {{"V0", "v₀"},
+                 "Начальная скорость",
+                 {"Label3", "Vo = "},
+                 "Edit3",
                  UnitBoxSpec{"ComboBox2", &SpeedUnits, {"м/с", "км/ч"}}},
-                {"t", "Label4", "t = ", nullptr, "Edit4",
+                {"t",
+                 "Время",
+                 {"Label4", "t = "},
+                 "Edit4",
                  UnitBoxSpec{"ComboBox3", &ShortTimeUnits, {"с", "мин", "ч"}, BoxStyle::FixedList}},
             },
         .layout =
@@ -40,33 +51,33 @@ const DialogSpec &TForm13() {
             },
         .steps =
             {
-                {"Edit1",  // a = (V − V0) ÷ t
-                 [](Step &s) {
-                     const double V = s.toBase("ComboBox1", s.parse("Edit2"));
-                     const double V0 = s.toBase("ComboBox2", s.parse("Edit3"));
-                     const double t = s.toBase("ComboBox3", s.parse("Edit4"));
+                {"a", kTheFormula,
+                 [](Inputs &in) {
+                     const double V = in.toBase("V", in.parse("V"));
+                     const double V0 = in.toBase("V0", in.parse("V0"));
+                     const double t = in.toBase("t", in.parse("t"));
                      return Store((Ext(V) - V0) / t);
                  }},
-                {"Edit2",  // V = (a × t) + V0, in м/с, then in V's box's unit
-                 [](Step &s) {
-                     const double a = s.parse("Edit1");
-                     const double V0 = s.toBase("ComboBox2", s.parse("Edit3"));
-                     const double t = s.toBase("ComboBox3", s.parse("Edit4"));
-                     return s.fromBase("ComboBox1", Store(Ext(a) * t + V0));
+                {"V", "v = a·t + v₀",
+                 [](Inputs &in) {
+                     const double a = in.parse("a");
+                     const double V0 = in.toBase("V0", in.parse("V0"));
+                     const double t = in.toBase("t", in.parse("t"));
+                     return in.fromBase("V", Store(Ext(a) * t + V0));
                  }},
-                {"Edit3",  // V0 = V − (a × t), in м/с, then in V0's box's unit
-                 [](Step &s) {
-                     const double a = s.parse("Edit1");
-                     const double V = s.toBase("ComboBox1", s.parse("Edit2"));
-                     const double t = s.toBase("ComboBox3", s.parse("Edit4"));
-                     return s.fromBase("ComboBox2", Store(Ext(V) - Ext(a) * t));
+                {"V0", "v₀ = v − a·t",
+                 [](Inputs &in) {
+                     const double a = in.parse("a");
+                     const double V = in.toBase("V", in.parse("V"));
+                     const double t = in.toBase("t", in.parse("t"));
+                     return in.fromBase("V0", Store(Ext(V) - Ext(a) * t));
                  }},
-                {"Edit4",  // t = (V − V0) ÷ a, in с, then in the box's unit
-                 [](Step &s) {
-                     const double a = s.parse("Edit1");
-                     const double V = s.toBase("ComboBox1", s.parse("Edit2"));
-                     const double V0 = s.toBase("ComboBox2", s.parse("Edit3"));
-                     return s.fromBase("ComboBox3", Store((Ext(V) - V0) / a));
+                {"t", "t = (v − v₀)/a",
+                 [](Inputs &in) {
+                     const double a = in.parse("a");
+                     const double V = in.toBase("V", in.parse("V"));
+                     const double V0 = in.toBase("V0", in.parse("V0"));
+                     return in.fromBase("t", Store((Ext(V) - V0) / a));
                  }},
             },
         .clearCaption = kCyrillicEs,

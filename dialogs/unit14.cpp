@@ -1,23 +1,31 @@
 // Newton's second law: a = F ÷ m, in м/с², Н and кг. Each value is converted right after
 // it is parsed.
-#include "dialogs/tables.h"
+#include "dialogs/dialog_table.h"
 
 namespace dialogs {
 
 using namespace numbers;
 
-const DialogSpec &TForm14() {
-    static const DialogSpec table{
+const DialogTable &TForm14() {
+    static const DialogTable table{
         .name = "Form14",
         .caption = "Второй закон Ньютона",
+        .menuItem = {"N91", "N3", "Второй закон Ньютона"},
         .window = {1236, 157, 302, 258},
+        .formula = "a = F/m",
         .quantities =
             {
-                {"a", "Label1", "a = ", nullptr, "Edit1", UnitLabelSpec{"Label4", "м/с^2"}},
                 // The kilonewton is "КН", with a capital К.
-                {"F", "Label2", "F = ", nullptr, "Edit2",
+                {"a", "Ускорение", {"Label1", "a = "}, "Edit1", UnitLabelSpec{"Label4", "м/с^2"}},
+                {"F",
+                 "Сила",
+                 {"Label2", "F = "},
+                 "Edit2",
                  UnitBoxSpec{"ComboBox1", &ForceUnits, {"Н", "КН", "МН"}}},
-                {"m", "Label3", "m = ", nullptr, "Edit3",
+                {"m",
+                 "Масса",
+                 {"Label3", "m = "},
+                 "Edit3",
                  UnitBoxSpec{"ComboBox2", &MassUnits, {"г", "кг", "т"}}},
             },
         .layout =
@@ -36,23 +44,23 @@ const DialogSpec &TForm14() {
             },
         .steps =
             {
-                {"Edit1",  // a = F ÷ m
-                 [](Step &s) {
-                     const double F = s.toBase("ComboBox1", s.parse("Edit2"));
-                     const double m = s.toBase("ComboBox2", s.parse("Edit3"));
+                {"a", kTheFormula,
+                 [](Inputs &in) {
+                     const double F = in.toBase("F", in.parse("F"));
+                     const double m = in.toBase("m", in.parse("m"));
                      return Store(Ext(F) / m);
                  }},
-                {"Edit2",  // F = a × m, in Н, then in the box's unit
-                 [](Step &s) {
-                     const double a = s.parse("Edit1");
-                     const double m = s.toBase("ComboBox2", s.parse("Edit3"));
-                     return s.fromBase("ComboBox1", Store(Ext(a) * m));
+                {"F", "F = m·a",
+                 [](Inputs &in) {
+                     const double a = in.parse("a");
+                     const double m = in.toBase("m", in.parse("m"));
+                     return in.fromBase("F", Store(Ext(a) * m));
                  }},
-                {"Edit3",  // m = F ÷ a, in кг, then in the box's unit
-                 [](Step &s) {
-                     const double a = s.parse("Edit1");
-                     const double F = s.toBase("ComboBox1", s.parse("Edit2"));
-                     return s.fromBase("ComboBox2", Store(Ext(F) / a));
+                {"m", "m = F/a",
+                 [](Inputs &in) {
+                     const double a = in.parse("a");
+                     const double F = in.toBase("F", in.parse("F"));
+                     return in.fromBase("m", Store(Ext(F) / a));
                  }},
             },
         .clearCaption = kCyrillicEs,

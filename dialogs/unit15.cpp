@@ -1,22 +1,34 @@
 // Centripetal acceleration: a = v² ÷ r, in м/с², м/с and м. Each value is converted right
 // after it is parsed; the speed step takes the square root in working units.
-#include "dialogs/tables.h"
+#include "dialogs/dialog_table.h"
 
 namespace dialogs {
 
 using namespace numbers;
 
-const DialogSpec &TForm15() {
-    static const DialogSpec table{
+const DialogTable &TForm15() {
+    static const DialogTable table{
         .name = "Form15",
         .caption = "Центростремительное ускорение",
+        .menuItem = {"N91", "N4", "Центростремительное ускорение"},
         .window = {1222, 141, 335, 242},
+        .formula = "a = v²/r",
         .quantities =
             {
-                {"a", "Label1", "a = ", nullptr, "Edit1", UnitLabelSpec{"Label4", "м/с^2"}},
-                {"v", "Label2", "v = ", nullptr, "Edit2",
+                {"a",
+                 "Центростремительное ускорение",
+                 {"Label1", "a = "},
+                 "Edit1",
+                 UnitLabelSpec{"Label4", "м/с^2"}},
+                {"v",
+                 "Скорость",
+                 {"Label2", "v = "},
+                 "Edit2",
                  UnitBoxSpec{"ComboBox1", &SpeedUnits, {"м/с", "км/ч"}}},
-                {"r", "Label3", "r = ", nullptr, "Edit3",
+                {"r",
+                 "Радиус",
+                 {"Label3", "r = "},
+                 "Edit3",
                  UnitBoxSpec{"ComboBox2", &LengthUnits, {"мм", "см", "м", "дм", "км"}}},
             },
         .layout =
@@ -35,23 +47,23 @@ const DialogSpec &TForm15() {
             },
         .steps =
             {
-                {"Edit1",  // a = (v × v) ÷ r
-                 [](Step &s) {
-                     const double v = s.toBase("ComboBox1", s.parse("Edit2"));
-                     const double r = s.toBase("ComboBox2", s.parse("Edit3"));
+                {"a", kTheFormula,
+                 [](Inputs &in) {
+                     const double v = in.toBase("v", in.parse("v"));
+                     const double r = in.toBase("r", in.parse("r"));
                      return Store(Ext(v) * v / r);
                  }},
-                {"Edit2",  // v = √(a × r), in м/с, then in the box's unit
-                 [](Step &s) {
-                     const double a = s.parse("Edit1");
-                     const double r = s.toBase("ComboBox2", s.parse("Edit3"));
-                     return s.fromBase("ComboBox1", Store(Sqrt(Ext(a) * r)));
+                {"v", "v = √(a·r)",
+                 [](Inputs &in) {
+                     const double a = in.parse("a");
+                     const double r = in.toBase("r", in.parse("r"));
+                     return in.fromBase("v", Store(Sqrt(Ext(a) * r)));
                  }},
-                {"Edit3",  // r = (v × v) ÷ a, in м, then in the box's unit
-                 [](Step &s) {
-                     const double a = s.parse("Edit1");
-                     const double v = s.toBase("ComboBox1", s.parse("Edit2"));
-                     return s.fromBase("ComboBox2", Store(Ext(v) * v / a));
+                {"r", "r = v²/a",
+                 [](Inputs &in) {
+                     const double a = in.parse("a");
+                     const double v = in.toBase("v", in.parse("v"));
+                     return in.fromBase("r", Store(Ext(v) * v / a));
                  }},
             },
     };

@@ -1,23 +1,35 @@
 // Momentum of a body: p = m · V, in кг·м/с, кг and м/с. Each value is converted right after
 // it is parsed.
-#include "dialogs/tables.h"
+#include "dialogs/dialog_table.h"
 
 namespace dialogs {
 
 using namespace numbers;
 
-const DialogSpec &TForm16() {
-    static const DialogSpec table{
+const DialogTable &TForm16() {
+    static const DialogTable table{
         .name = "Form16",
         .caption = "Импульс тела",
+        .menuItem = {"N91", "sad1", "Импульс тела"},
         .window = {1249, 231, 338, 276},
+        .formula = "p = m·v",
         .quantities =
             {
                 // The momentum is read and written in кг·м/с, and its label says so.
-                {"p", "Label1", "p = ", nullptr, "Edit1", UnitLabelSpec{"Label5", "кг*м/с"}},
-                {"V", "Label2", "V = ", nullptr, "Edit2",
+                {"p",
+                 "Импульс тела",
+                 {"Label1", "p = "},
+                 "Edit1",
+                 UnitLabelSpec{"Label5", "кг*м/с"}},
+                {{"V", "v"},
+                 "Скорость",
+                 {"Label2", "V = "},
+                 "Edit2",
                  UnitBoxSpec{"ComboBox1", &SpeedUnits, {"м/с", "км/ч"}}},
-                {"m", "Label3", "m = ", nullptr, "Edit3",
+                {"m",
+                 "Масса",
+                 {"Label3", "m = "},
+                 "Edit3",
                  UnitBoxSpec{"ComboBox2", &MassUnits, {"г", "кг", "т"}}},
             },
         .layout =
@@ -36,23 +48,23 @@ const DialogSpec &TForm16() {
             },
         .steps =
             {
-                {"Edit1",  // p = m × V
-                 [](Step &s) {
-                     const double V = s.toBase("ComboBox1", s.parse("Edit2"));
-                     const double m = s.toBase("ComboBox2", s.parse("Edit3"));
+                {"p", kTheFormula,
+                 [](Inputs &in) {
+                     const double V = in.toBase("V", in.parse("V"));
+                     const double m = in.toBase("m", in.parse("m"));
                      return Store(Ext(m) * V);
                  }},
-                {"Edit2",  // V = p ÷ m, in м/с, then in the box's unit
-                 [](Step &s) {
-                     const double p = s.parse("Edit1");
-                     const double m = s.toBase("ComboBox2", s.parse("Edit3"));
-                     return s.fromBase("ComboBox1", Store(Ext(p) / m));
+                {"V", "v = p/m",
+                 [](Inputs &in) {
+                     const double p = in.parse("p");
+                     const double m = in.toBase("m", in.parse("m"));
+                     return in.fromBase("V", Store(Ext(p) / m));
                  }},
-                {"Edit3",  // m = p ÷ V, in кг, then in the box's unit
-                 [](Step &s) {
-                     const double p = s.parse("Edit1");
-                     const double V = s.toBase("ComboBox1", s.parse("Edit2"));
-                     return s.fromBase("ComboBox2", Store(Ext(p) / V));
+                {"m", "m = p/v",
+                 [](Inputs &in) {
+                     const double p = in.parse("p");
+                     const double V = in.toBase("V", in.parse("V"));
+                     return in.fromBase("m", Store(Ext(p) / V));
                  }},
             },
         .clearCaption = kCyrillicEs,

@@ -1,22 +1,33 @@
-// Heat of combustion: Q = q · m, in Дж/кг, кг and Дж.
-#include "dialogs/tables.h"
+// Heat of combustion: Q = q·m, in Дж/кг, кг and Дж.
+#include "dialogs/dialog_table.h"
 
 namespace dialogs {
 
 using namespace numbers;
 
-const DialogSpec &TForm3() {
-    static const DialogSpec table{
+const DialogTable &TForm3() {
+    static const DialogTable table{
         .name = "Form3",
         .caption = "Удельная теплота сгорания",
+        .menuItem = {"A1", "N1", "Удельная теплота сгорания"},
         .window = {1245, 355, 299, 237},
+        .formula = "Q = q·m",
         .quantities =
             {
-                {"q", "Label1", "q = ", "Удельная теплота сгорания", "Edit1",
+                {"q",
+                 "Удельная теплота сгорания",
+                 {"Label1", "q = ", "Удельная теплота сгорания"},
+                 "Edit1",
                  UnitLabelSpec{"Label3", "Дж/кг"}},
-                {"m", "Label2", "m = ", "Масса", "Edit2",
+                {"m",
+                 "Масса",
+                 {"Label2", "m = ", "Масса"},
+                 "Edit2",
                  UnitBoxSpec{"ComboBox1", &MassUnits, {"г", "кг", "т"}}},
-                {"Q", "Label5", "Q = ", "Количество теплоты", "Edit3",
+                {"Q",
+                 "Количество теплоты",
+                 {"Label5", "Q = ", "Количество теплоты"},
+                 "Edit3",
                  UnitLabelSpec{"Label6", "Дж"}},
             },
         .layout =
@@ -33,25 +44,26 @@ const DialogSpec &TForm3() {
                 {"ComboBox1", {184, 56, 49, 26}, 4},
                 {"Button2", {184, 136, 49, 41}, 5},
             },
+        // The mass's unit is read once both fields are parsed, or once the quotient is.
         .steps =
             {
-                {"Edit3",  // Q = q × m′
-                 [](Step &s) {
-                     const double q = s.parse("Edit1");
-                     const double m = s.parse("Edit2");
-                     return Store(Ext(q) * s.toBase("ComboBox1", m));
+                {"Q", kTheFormula,
+                 [](Inputs &in) {
+                     const double q = in.parse("q");
+                     const double m = in.parse("m");
+                     return Store(Ext(q) * in.toBase("m", m));
                  }},
-                {"Edit2",  // m = Q ÷ q, in кг, then in the box's unit
-                 [](Step &s) {
-                     const double Q = s.parse("Edit3");
-                     const double q = s.parse("Edit1");
-                     return s.fromBase("ComboBox1", Store(Ext(Q) / q));
+                {"m", "m = Q/q",
+                 [](Inputs &in) {
+                     const double Q = in.parse("Q");
+                     const double q = in.parse("q");
+                     return in.fromBase("m", Store(Ext(Q) / q));
                  }},
-                {"Edit1",  // q = Q ÷ m′
-                 [](Step &s) {
-                     const double Q = s.parse("Edit3");
-                     const double m = s.parse("Edit2");
-                     return Store(Ext(Q) / s.toBase("ComboBox1", m));
+                {"q", "q = Q/m",
+                 [](Inputs &in) {
+                     const double Q = in.parse("Q");
+                     const double m = in.parse("m");
+                     return Store(Ext(Q) / in.toBase("m", m));
                  }},
             },
     };

@@ -1,22 +1,34 @@
-// Heat of fusion: Q = λ · m, in Дж/кг, кг and Дж.
-#include "dialogs/specific_heat.h"
-#include "dialogs/tables.h"
+// Heat of fusion: Q = λ·m, in Дж/кг, кг and Дж.
+#include "dialogs/latent_heat.h"
 
 namespace dialogs {
 
 using namespace numbers;
 
-const DialogSpec &TForm4() {
-    static const DialogSpec table{
+const DialogTable &TForm4() {
+    static const DialogTable table{
         .name = "Form4",
         .caption = "Удельная теплота плавления",
+        .menuItem = {"A1", "Unit41", "Удельная теплота плавления"},
         .window = {1206, 274, 309, 245},
+        .formula = "Q = λ·m",
         .quantities =
             {
-                {"λ", "Label1", "Лямбда = ", "Лямбда", "Edit1", UnitLabelSpec{"Label2", "Дж/кг"}},
-                {"m", "Label3", "m =", "Масса", "Edit2",
+                {"λ",
+                 "Удельная теплота плавления",
+                 {"Label1", "Лямбда = ", "Лямбда"},
+                 "Edit1",
+                 UnitLabelSpec{"Label2", "Дж/кг"}},
+                {"m",
+                 "Масса",
+                 {"Label3", "m =", "Масса"},
+                 "Edit2",
                  UnitBoxSpec{"ComboBox1", &MassUnits, {"кг", "г", "т"}}},
-                {"Q", "Label5", "Q =", "Количество теплоты", "Edit3", UnitLabelSpec{"Label6", "Дж"}},
+                {"Q",
+                 "Количество теплоты",
+                 {"Label5", "Q =", "Количество теплоты"},
+                 "Edit3",
+                 UnitLabelSpec{"Label6", "Дж"}},
             },
         .layout =
             {
@@ -32,7 +44,7 @@ const DialogSpec &TForm4() {
                 {"ComboBox1", {204, 64, 57, 28}, 4},
                 {"Button2", {167, 144, 57, 41}, 5},
             },
-        .steps = SpecificHeatSteps(),
+        .steps = LatentHeatSteps("λ"),
         .fonts = {.labels = kArialNarrowBold15,
                   .fields = kArialNarrowBold15,
                   .boxes = kArialNarrowBold15,

@@ -1,23 +1,34 @@
-// Heat of vaporization and condensation: Q = L · m, in Дж/кг, кг and Дж.
-#include "dialogs/specific_heat.h"
-#include "dialogs/tables.h"
+// Heat of vaporization and condensation: Q = L·m, in Дж/кг, кг and Дж.
+#include "dialogs/latent_heat.h"
 
 namespace dialogs {
 
 using namespace numbers;
 
-const DialogSpec &TForm5() {
-    static const DialogSpec table{
+const DialogTable &TForm5() {
+    static const DialogTable table{
         .name = "Form5",
         .caption = "Удельная теплота парообразования и конденсации",
+        .menuItem = {"A1", "Unit51", "Удельная теплота парообразования и конденсации"},
         .window = {1170, 225, 349, 239},
+        .formula = "Q = L·m",
         .quantities =
             {
-                {"L", "Label1", "L = ", "Удельная теплота парообразования", "Edit1",
+                {"L",
+                 "Удельная теплота парообразования",
+                 {"Label1", "L = ", "Удельная теплота парообразования"},
+                 "Edit1",
                  UnitLabelSpec{"Label3", "Дж/кг"}},
-                {"m", "Label2", "m = ", "Масса", "Edit2",
+                {"m",
+                 "Масса",
+                 {"Label2", "m = ", "Масса"},
+                 "Edit2",
                  UnitBoxSpec{"ComboBox1", &MassUnits, {"г", "кг", "т"}}},
-                {"Q", "Label5", "Q =", "Количество теплоты", "Edit3", UnitLabelSpec{"Label6", "Дж"}},
+                {"Q",
+                 "Количество теплоты",
+                 {"Label5", "Q =", "Количество теплоты"},
+                 "Edit3",
+                 UnitLabelSpec{"Label6", "Дж"}},
             },
         .layout =
             {
@@ -33,7 +44,7 @@ const DialogSpec &TForm5() {
                 {"ComboBox1", {196, 64, 49, 26}, 4},
                 {"Button2", {204, 144, 41, 33}, 5},
             },
-        .steps = SpecificHeatSteps(),
+        .steps = LatentHeatSteps("L"),
         .fonts = {.button2 = kSansSerifBold11},
     };
     return table;

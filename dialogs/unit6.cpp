@@ -1,21 +1,34 @@
 // Current strength: I = q ÷ t, in Кл, с and А.
-#include "dialogs/tables.h"
+#include "dialogs/dialog_table.h"
 
 namespace dialogs {
 
 using namespace numbers;
 
-const DialogSpec &TForm6() {
-    static const DialogSpec table{
+const DialogTable &TForm6() {
+    static const DialogTable table{
         .name = "Form6",
         .caption = "Сила тока",
+        .menuItem = {"A1", "Unit61", "Сила тока"},
         .window = {1227, 305, 288, 228},
+        .formula = "I = q/t",
         .quantities =
             {
-                {"q", "Label1", "q = ", "Электрический заряд", "Edit1", UnitLabelSpec{"Label3", "Кл"}},
-                {"t", "Label2", "t = ", "Время", "Edit2",
+                {"q",
+                 "Электрический заряд",
+                 {"Label1", "q = ", "Электрический заряд"},
+                 "Edit1",
+                 UnitLabelSpec{"Label3", "Кл"}},
+                {"t",
+                 "Время",
+                 {"Label2", "t = ", "Время"},
+                 "Edit2",
                  UnitBoxSpec{"ComboBox1", &ShortTimeUnits, {"с", "мин", "ч"}, BoxStyle::FixedList}},
-                {"I", "Label5", "I =", "Сила тока", "Edit3", UnitLabelSpec{"Label6", "А"}},
+                {"I",
+                 "Сила тока",
+                 {"Label5", "I =", "Сила тока"},
+                 "Edit3",
+                 UnitLabelSpec{"Label6", "А"}},
             },
         .layout =
             {
@@ -33,23 +46,23 @@ const DialogSpec &TForm6() {
             },
         .steps =
             {
-                {"Edit1",  // q = I × t′
-                 [](Step &s) {
-                     const double t = s.parse("Edit2");
-                     const double I = s.parse("Edit3");
-                     return Store(Ext(I) * s.toBase("ComboBox1", t));
+                {"q", "q = I·t",
+                 [](Inputs &in) {
+                     const double t = in.parse("t");
+                     const double I = in.parse("I");
+                     return Store(Ext(I) * in.toBase("t", t));
                  }},
-                {"Edit2",  // t = q ÷ I, in с, then in the box's unit
-                 [](Step &s) {
-                     const double q = s.parse("Edit1");
-                     const double I = s.parse("Edit3");
-                     return s.fromBase("ComboBox1", Store(Ext(q) / I));
+                {"t", "t = q/I",
+                 [](Inputs &in) {
+                     const double q = in.parse("q");
+                     const double I = in.parse("I");
+                     return in.fromBase("t", Store(Ext(q) / I));
                  }},
-                {"Edit3",  // I = q ÷ t′
-                 [](Step &s) {
-                     const double q = s.parse("Edit1");
-                     const double t = s.parse("Edit2");
-                     return Store(Ext(q) / s.toBase("ComboBox1", t));
+                {"I", kTheFormula,
+                 [](Inputs &in) {
+                     const double q = in.parse("q");
+                     const double t = in.parse("t");
+                     return Store(Ext(q) / in.toBase("t", t));
                  }},
             },
         .fonts = {.button2 = kSansSerifBold11},

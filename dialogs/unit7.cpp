@@ -1,21 +1,34 @@
 // Electric voltage: U = A ÷ q, in Дж, Кл and В.
-#include "dialogs/tables.h"
+#include "dialogs/dialog_table.h"
 
 namespace dialogs {
 
 using namespace numbers;
 
-const DialogSpec &TForm7() {
-    static const DialogSpec table{
+const DialogTable &TForm7() {
+    static const DialogTable table{
         .name = "Form7",
         .caption = "Электрическое напряжение",
+        .menuItem = {"A1", "Unit71", "Электрическое напряжение"},
         .window = {1226, 194, 302, 233},
+        .formula = "U = A/q",
         .quantities =
             {
-                {"A", "Label1", "A = ", "Работа тока", "Edit1",
+                {"A",
+                 "Работа тока",
+                 {"Label1", "A = ", "Работа тока"},
+                 "Edit1",
                  UnitBoxSpec{"ComboBox1", &EnergyUnits, {"кДж", "МДж", "ГДж", "Дж"}}},
-                {"q", "Label2", "q = ", "Электрический заряд", "Edit2", UnitLabelSpec{"Label4", "Кл"}},
-                {"U", "Label5", "U =", "Напряжения", "Edit3", UnitLabelSpec{"Label6", "В"}},
+                {"q",
+                 "Электрический заряд",
+                 {"Label2", "q = ", "Электрический заряд"},
+                 "Edit2",
+                 UnitLabelSpec{"Label4", "Кл"}},
+                {"U",
+                 "Напряжение",
+                 {"Label5", "U =", "Напряжения"},
+                 "Edit3",
+                 UnitLabelSpec{"Label6", "В"}},
             },
         .layout =
             {
@@ -33,23 +46,23 @@ const DialogSpec &TForm7() {
             },
         .steps =
             {
-                {"Edit1",  // A = U × q, in Дж, then in the box's unit
-                 [](Step &s) {
-                     const double q = s.parse("Edit2");
-                     const double U = s.parse("Edit3");
-                     return s.fromBase("ComboBox1", Store(Ext(U) * q));
+                {"A", "A = U·q",
+                 [](Inputs &in) {
+                     const double q = in.parse("q");
+                     const double U = in.parse("U");
+                     return in.fromBase("A", Store(Ext(U) * q));
                  }},
-                {"Edit2",  // q = A′ ÷ U
-                 [](Step &s) {
-                     const double A = s.parse("Edit1");
-                     const double U = s.parse("Edit3");
-                     return Store(Ext(s.toBase("ComboBox1", A)) / U);
+                {"q", "q = A/U",
+                 [](Inputs &in) {
+                     const double A = in.parse("A");
+                     const double U = in.parse("U");
+                     return Store(Ext(in.toBase("A", A)) / U);
                  }},
-                {"Edit3",  // U = A′ ÷ q
-                 [](Step &s) {
-                     const double A = s.parse("Edit1");
-                     const double q = s.parse("Edit2");
-                     return Store(Ext(s.toBase("ComboBox1", A)) / q);
+                {"U", kTheFormula,
+                 [](Inputs &in) {
+                     const double A = in.parse("A");
+                     const double q = in.parse("q");
+                     return Store(Ext(in.toBase("A", A)) / q);
                  }},
             },
     };

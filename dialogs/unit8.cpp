@@ -1,22 +1,34 @@
 // Ohm's law: I = U ÷ R, in В, Ом and А. Each value is converted right after it is parsed.
-#include "dialogs/tables.h"
+#include "dialogs/dialog_table.h"
 
 namespace dialogs {
 
 using namespace numbers;
 
-const DialogSpec &TForm8() {
-    static const DialogSpec table{
+const DialogTable &TForm8() {
+    static const DialogTable table{
         .name = "Form8",
         .caption = "Закон Ома",
+        .menuItem = {"A1", "Unit81", "Закон Ома"},
         .window = {1201, 155, 360, 270},
+        .formula = "I = U/R",
         .quantities =
             {
-                {"U", "Label1", "U = ", "Напряжение", "Edit1",
+                {"U",
+                 "Напряжение",
+                 {"Label1", "U = ", "Напряжение"},
+                 "Edit1",
                  UnitBoxSpec{"ComboBox1", &VoltageUnits, {"В", "кВ", "МВ", "ГВ"}}},
-                {"R", "Label2", "R = ", "Сопротивление", "Edit2",
+                {"R",
+                 "Сопротивление",
+                 {"Label2", "R = ", "Сопротивление"},
+                 "Edit2",
                  UnitBoxSpec{"ComboBox2", &ResistanceUnits, {"Ом", "кОм", "МОм", "ГОм"}}},
-                {"I", "Label5", "I = ", "Сила тока", "Edit3", UnitLabelSpec{"Label6", "А"}},
+                {"I",
+                 "Сила тока",
+                 {"Label5", "I = ", "Сила тока"},
+                 "Edit3",
+                 UnitLabelSpec{"Label6", "А"}},
             },
         .layout =
             {
@@ -34,22 +46,22 @@ const DialogSpec &TForm8() {
             },
         .steps =
             {
-                {"Edit1",  // U = I × R′, in В, then in the box's unit
-                 [](Step &s) {
-                     const double R = s.toBase("ComboBox2", s.parse("Edit2"));
-                     const double I = s.parse("Edit3");
-                     return s.fromBase("ComboBox1", Store(Ext(I) * R));
+                {"U", "U = I·R",
+                 [](Inputs &in) {
+                     const double R = in.toBase("R", in.parse("R"));
+                     const double I = in.parse("I");
+                     return in.fromBase("U", Store(Ext(I) * R));
                  }},
-                {"Edit2",  // R = U′ ÷ I, in Ом, then in the box's unit
-                 [](Step &s) {
-                     const double U = s.toBase("ComboBox1", s.parse("Edit1"));
-                     const double I = s.parse("Edit3");
-                     return s.fromBase("ComboBox2", Store(Ext(U) / I));
+                {"R", "R = U/I",
+                 [](Inputs &in) {
+                     const double U = in.toBase("U", in.parse("U"));
+                     const double I = in.parse("I");
+                     return in.fromBase("R", Store(Ext(U) / I));
                  }},
-                {"Edit3",  // I = U′ ÷ R′
-                 [](Step &s) {
-                     const double U = s.toBase("ComboBox1", s.parse("Edit1"));
-                     const double R = s.toBase("ComboBox2", s.parse("Edit2"));
+                {"I", kTheFormula,
+                 [](Inputs &in) {
+                     const double U = in.toBase("U", in.parse("U"));
+                     const double R = in.toBase("R", in.parse("R"));
                      return Store(Ext(U) / R);
                  }},
             },

@@ -1,25 +1,40 @@
 // Conductor resistance: R = ρ · L ÷ S, in Ом·мм²/м, м, мм² and Ом. Steps 1 to 3 convert
 // each value right after parsing it; step 4 parses all three inputs first.
-#include "dialogs/tables.h"
+#include "dialogs/dialog_table.h"
 
 namespace dialogs {
 
 using namespace numbers;
 
-const DialogSpec &TForm9() {
-    static const DialogSpec table{
+const DialogTable &TForm9() {
+    static const DialogTable table{
         .name = "Form9",
         .caption = "Сопротивление проводника",
+        .menuItem = {"A1", "Unit91", "Сопротивление проводника"},
         .window = {1202, 251, 354, 280},
+        .formula = "R = ρ·l/S",
         .quantities =
             {
-                {"ρ", "Label1", "р = ", "Удельное сопротивление", "Edit1",
+                // The label's letter is the Cyrillic "р", as designed, not the Greek ρ.
+                {"ρ",
+                 "Удельное сопротивление",
+                 {"Label1", "р = ", "Удельное сопротивление"},
+                 "Edit1",
                  UnitLabelSpec{"Label3", "Ом*мм^2/м"}},
-                {"L", "Label2", "L = ", "Длина проводника", "Edit2",
+                {{"L", "l"},
+                 "Длина проводника",
+                 {"Label2", "L = ", "Длина проводника"},
+                 "Edit2",
                  UnitBoxSpec{"ComboBox1", &LengthUnits, {"мм", "см", "м", "дм", "км"}}},
-                {"S", "Label5", "S = ", "Площадь поперечного сечения", "Edit3",
+                {"S",
+                 "Площадь поперечного сечения",
+                 {"Label5", "S = ", "Площадь поперечного сечения"},
+                 "Edit3",
                  UnitBoxSpec{"ComboBox2", &AreaUnits, {"мм^2", "см^2", "дм^2", "м^2", "км^2"}}},
-                {"R", "Label7", "R =", "Сопротивление проводника", "Edit4",
+                {"R",
+                 "Сопротивление проводника",
+                 {"Label7", "R =", "Сопротивление проводника"},
+                 "Edit4",
                  UnitLabelSpec{"Label8", "Ом"}},
             },
         .layout =
@@ -41,34 +56,34 @@ const DialogSpec &TForm9() {
             },
         .steps =
             {
-                {"Edit1",  // ρ = (R × S′) ÷ L′
-                 [](Step &s) {
-                     const double L = s.toBase("ComboBox1", s.parse("Edit2"));
-                     const double S = s.toBase("ComboBox2", s.parse("Edit3"));
-                     const double R = s.parse("Edit4");
+                {"ρ", "ρ = R·S/l",
+                 [](Inputs &in) {
+                     const double L = in.toBase("L", in.parse("L"));
+                     const double S = in.toBase("S", in.parse("S"));
+                     const double R = in.parse("R");
                      return Store(Ext(R) * S / L);
                  }},
-                {"Edit2",  // L = (R × S′) ÷ ρ, in м, then in the box's unit
-                 [](Step &s) {
-                     const double rho = s.parse("Edit1");
-                     const double S = s.toBase("ComboBox2", s.parse("Edit3"));
-                     const double R = s.parse("Edit4");
-                     return s.fromBase("ComboBox1", Store(Ext(R) * S / rho));
+                {"L", "l = R·S/ρ",
+                 [](Inputs &in) {
+                     const double rho = in.parse("ρ");
+                     const double S = in.toBase("S", in.parse("S"));
+                     const double R = in.parse("R");
+                     return in.fromBase("L", Store(Ext(R) * S / rho));
                  }},
-                {"Edit3",  // S = (ρ × L′) ÷ R, in мм^2, then in the box's unit
-                 [](Step &s) {
-                     const double rho = s.parse("Edit1");
-                     const double L = s.toBase("ComboBox1", s.parse("Edit2"));
-                     const double R = s.parse("Edit4");
-                     return s.fromBase("ComboBox2", Store(Ext(rho) * L / R));
+                {"S", "S = ρ·l/R",
+                 [](Inputs &in) {
+                     const double rho = in.parse("ρ");
+                     const double L = in.toBase("L", in.parse("L"));
+                     const double R = in.parse("R");
+                     return in.fromBase("S", Store(Ext(rho) * L / R));
                  }},
-                {"Edit4",  // R = (ρ × L′) ÷ S′, converting only after all three are parsed
-                 [](Step &s) {
-                     const double rho = s.parse("Edit1");
-                     const double L = s.parse("Edit2");
-                     const double S = s.parse("Edit3");
-                     const double L1 = s.toBase("ComboBox1", L);
-                     const double S1 = s.toBase("ComboBox2", S);
+                {"R", kTheFormula,
+                 [](Inputs &in) {
+                     const double rho = in.parse("ρ");
+                     const double L = in.parse("L");
+                     const double S = in.parse("S");
+                     const double L1 = in.toBase("L", L);
+                     const double S1 = in.toBase("S", S);
                      return Store(Ext(rho) * L1 / S1);
                  }},
             },

@@ -15,9 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     double value;
     std::memcpy(&value, data, sizeof value);
     const std::string separator = size > sizeof value && data[sizeof value] % 2 ? "." : ",";
-    numbers::SetDecimalSeparator(static_cast<char32_t>(separator[0]));
+    const numbers::NumberFormat format(static_cast<char32_t>(separator[0]));
 
-    const std::string text = numbers::FormatNumber(value);
+    const std::string text = numbers::FormatNumber(value, format);
     const std::string wanted = reference::ExactFormat(value, separator);
     if (text != wanted) {
         std::fprintf(stderr, "%a: %s, wanted %s\n", value, text.c_str(), wanted.c_str());
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     }
     if (!std::isfinite(value)) return 0;
     try {
-        if (numbers::FormatNumber(numbers::ParseNumber(text)) != text) std::abort();
+        if (numbers::FormatNumber(numbers::ParseNumber(text, format), format) != text) std::abort();
     } catch (const numbers::EOverflow &) {
         // The largest doubles are written rounded up, past the largest double.
         if (std::fabs(value) < 1.797693134862315e308) std::abort();

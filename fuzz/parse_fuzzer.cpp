@@ -1,8 +1,8 @@
 // ParseNumber against the grammar's independent recogniser and the exact value.
 // The first byte picks the separator: "," when even, "." when odd.
-#include <cstring>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "exact_reference.h"
@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (size == 0) return 0;
     const std::string separator = data[0] % 2 ? "." : ",";
-    numbers::SetDecimalSeparator(static_cast<char32_t>(separator[0]));
+    const numbers::NumberFormat format(static_cast<char32_t>(separator[0]));
     const std::string text(reinterpret_cast<const char *>(data + 1), size - 1);
 
     reference::NumberText pieces;
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     reference::Outcome got;
     double value = 0;
     try {
-        value = numbers::ParseNumber(text);
+        value = numbers::ParseNumber(text, format);
         got = reference::Outcome::Value;
     } catch (const numbers::EConvertError &e) {
         got = reference::Outcome::NotANumber;

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "numbers/separator.h"
-
 namespace numbers {
 namespace {
 
@@ -61,14 +59,14 @@ std::string Scientific(const Decimal &d, const std::string &separator) {
 
 }  // namespace
 
-std::string FormatNumber(double value) {
+std::string FormatNumber(double value, const NumberFormat &format) {
     if (value == 0) return "0";
     // Every operation that would make these fails first; they are written as text anyway.
     if (std::isnan(value)) return "NAN";
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
 
     const Decimal d = RoundTwice(std::fabs(value));
-    const std::string &separator = DecimalSeparatorText();
+    const std::string &separator = format.separatorText();
     const std::string sign = value < 0 ? "-" : "";
     if (d.exponent >= kLowestPositional && d.exponent <= kHighestPositional)
         return sign + Positional(d, separator);

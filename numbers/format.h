@@ -1,5 +1,5 @@
 #pragma once
-// Value to number text: the general format with 15 significant digits and the current
+// Value to number text: the general format with 15 significant digits and the format's
 // decimal separator (here ","):
 //   FormatNumber(0), FormatNumber(-0.0) -> "0"          FormatNumber(-2.25)   -> "-2,25"
 //   FormatNumber(0.1 + 0.2)  -> "0,3"                    FormatNumber(0.0001)  -> "0,0001"
@@ -10,8 +10,10 @@
 
 #include <string>
 
+#include "numbers/number_format.h"
+
 namespace numbers {
 
-std::string FormatNumber(double value);
+std::string FormatNumber(double value, const NumberFormat &format);
 
 }  // namespace numbers

@@ -4,6 +4,6 @@
 #include "numbers/extended.h"
 #include "numbers/failures.h"
 #include "numbers/format.h"
+#include "numbers/number_format.h"
 #include "numbers/parse.h"
-#include "numbers/separator.h"
 #include "numbers/units.h"

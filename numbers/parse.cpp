@@ -6,7 +6,6 @@
 #include <string>
 
 #include "numbers/extended.h"
-#include "numbers/separator.h"
 
 namespace numbers {
 namespace {
@@ -70,7 +69,8 @@ public:
 
     uint64_t value() const {  // of at most 19 digits
         uint64_t value = 0;
-        for (size_t i = first_; i < last_; ++i) value = value * 10 + static_cast<uint64_t>(at(i) - '0');
+        for (size_t i = first_; i < last_; ++i)
+            value = value * 10 + static_cast<uint64_t>(at(i) - '0');
         return value;
     }
     std::string text(size_t length) const {
@@ -90,10 +90,10 @@ private:
 // The value of the significand × 10^scale rounded to nearest in the extended format;
 // infinite beyond its range.
 long double ExtendedValue(const Significand &digits, long scale) {
-    static constexpr long double kExactPowers[] = {
-        1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
-        1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
-        1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+    static constexpr long double kExactPowers[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                                   1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                                   1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
+                                                   1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
     constexpr long kLargestExactPower = 27;
     if (digits.size() <= 19 && std::labs(scale) <= kLargestExactPower) {
         // Both operands are exact, so the one operation rounds correctly.
@@ -116,7 +116,7 @@ long double ExtendedValue(const Significand &digits, long scale) {
 
 }  // namespace
 
-double ParseNumber(std::string_view text) {
+double ParseNumber(std::string_view text, const NumberFormat &format) {
     const auto notANumber = [text] { return EConvertError::NotANumber(text); };
     Scanner in{text};
 
@@ -124,7 +124,7 @@ double ParseNumber(std::string_view text) {
     const bool negative = !in.done() && in.peek() == '-';
     in.takeOneOf('+', '-');
     const std::string_view whole = in.digits();
-    const bool hasSeparator = in.take(DecimalSeparatorText());
+    const bool hasSeparator = in.take(format.separatorText());
     const std::string_view fraction = hasSeparator ? in.digits() : std::string_view();
     if (whole.empty() && !hasSeparator) throw notANumber();
 
@@ -143,8 +143,8 @@ double ParseNumber(std::string_view text) {
 
     const Significand digits(whole, fraction);
     if (digits.zero()) return negative ? -0.0 : 0.0;
-    const long scale = exponent - static_cast<long>(fraction.size()) +
-                       static_cast<long>(digits.trailingZeros());
+    const long scale =
+        exponent - static_cast<long>(fraction.size()) + static_cast<long>(digits.trailingZeros());
     const long leadingExponent = static_cast<long>(digits.size()) - 1 + scale;
     if (leadingExponent > kLargestLeadingExponent) throw notANumber();
     if (leadingExponent < kSmallestLeadingExponent) return negative ? -0.0 : 0.0;

@@ -1,5 +1,5 @@
 #pragma once
-// Number text to value, with the current decimal separator (here ","):
+// Number text to value, with the format's decimal separator (here ","):
 //   ParseNumber("12,5")        -> 12.5       ParseNumber("  -3  ") -> -3
 //   ParseNumber(",")           -> 0          ParseNumber("5,")     -> 5
 //   ParseNumber("1e")          -> 1          ParseNumber("1e0000000003") -> 1000
@@ -15,8 +15,10 @@
 
 #include <string_view>
 
+#include "numbers/number_format.h"
+
 namespace numbers {
 
-double ParseNumber(std::string_view text);
+double ParseNumber(std::string_view text, const NumberFormat &format);
 
 }  // namespace numbers

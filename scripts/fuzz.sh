@@ -5,13 +5,8 @@
 # input is left as build-fuzz/crash-*; add it to the ordinary tests as a regression row.
 set -euo pipefail
 seconds=${1:-60}
-top=$(cd "$(dirname "$0")/.." && pwd)
-source "$top/scripts/setup.sh"
-missing=()
-for package in clang libgmp-dev; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-done
-((${#missing[@]} == 0)) || as_root apt-get install -y -qq --no-install-recommends "${missing[@]}"
+source "$(dirname "$0")/setup.sh"
+install_packages cmake make clang libgmp-dev
 
 build_into build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DPHYSCALC_FUZZ=ON
 cd "$top/build-fuzz"

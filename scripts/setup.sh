@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need from Debian's packages, then builds into build/.
-# Quick when everything is in place already. Sourced by run.sh and test.sh.
-set -euo pipefail
+# What run.sh, test.sh and scripts/fuzz.sh share: Debian's packages, the Russian locale and
+# the CMake builds. Sourcing this file only defines the functions below.
 
-packages=(
+top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# What building and running the program needs.
+program_packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-base-private-dev libgl-dev libxcb1-dev libjpeg62-turbo-dev libgtest-dev libbenchmark-dev
+  qt6-base-dev libgl-dev libxcb1-dev libjpeg62-turbo-dev
   fonts-liberation fonts-dejavu-core fontconfig
+)
+# What the tests and the benchmarks need besides.
+test_packages=(
+  libgtest-dev libbenchmark-dev qt6-base-private-dev libgmp-dev libxcb-xtest0-dev
   python3 xvfb openbox xdotool xclip x11-utils x11-xserver-utils imagemagick locales
   desktop-file-utils appstream dpkg-dev file at-spi2-core python3-pyatspi dbus dbus-bin
 )
@@ -15,31 +21,37 @@ as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-    missing+=("$package")
-done
-if ((${#missing[@]})); then
+# install_packages PACKAGE...: installs, with apt-get, those that are not installed yet.
+install_packages() {
+  local missing=() package
+  for package in "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+      missing+=("$package")
+  done
+  ((${#missing[@]})) || return 0
   echo "Installing: ${missing[*]}"
   as_root apt-get update -qq
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+}
 
-# The end-to-end test runs the program in a Russian locale too.
-if ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
+# russian_locale: makes ru_RU.UTF-8 available, in which the end-to-end test runs the program.
+russian_locale() {
+  locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$' && return 0
   as_root sed -i 's/^# *ru_RU.UTF-8 UTF-8/ru_RU.UTF-8 UTF-8/' /etc/locale.gen
   grep -q '^ru_RU.UTF-8 UTF-8' /etc/locale.gen || echo 'ru_RU.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
   as_root locale-gen >/dev/null
-fi
-
-top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-
-# build_into FOLDER [CMAKE OPTION…]: configures once, then builds what changed.
-build_into() {
-  local folder="$top/$1"
-  shift
-  [ -f "$folder/CMakeCache.txt" ] || cmake -S "$top" -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-  cmake --build "$folder" --parallel "$(nproc)"
 }
-build_into build
+
+# build_into FOLDER [--target TARGET]... [CMAKE OPTION]...: configures the folder with the
+# options, which takes a moment and applies options that changed since the last time, then
+# builds the targets (all when none is named).
+build_into() {
+  local folder="$top/$1" targets=()
+  shift
+  while [ "${1-}" = --target ]; do
+    targets+=(--target "$2")
+    shift 2
+  done
+  cmake -S "$top" -B "$folder" "$@" >/dev/null
+  cmake --build "$folder" --parallel "$(nproc)" "${targets[@]}"
+}

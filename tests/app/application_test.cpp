@@ -1,5 +1,7 @@
 // The application object: its title, the error box's text and the one failure handler,
 // the decimal separator it reads, and the real message boxes.
+#include "app/application.h"
+
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -10,12 +12,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/application.h"
-#include "dialogs/failure_route.h"
+#include "app/program.h"
 #include "dialogs/formula_dialog.h"
-#include "dialogs/message_box.h"
-#include "dialogs/tables.h"
+#include "dialogs/registry.h"
 #include "numbers/numbers.h"
+#include "ui/message_box.h"
 
 namespace {
 
@@ -48,21 +49,38 @@ TEST(ErrorBoxText, EndsInAPeriodUnlessItEndsInOneOrBelow) {
         EXPECT_EQ(app::ErrorBoxText(QString::fromUtf8(row.message)), QString::fromUtf8(row.text));
 }
 
-TEST(DecimalSeparator, FollowsTheLocaleWhenQtAnnouncesAChange) {
+// The dialogs write results with the separator of the locale, read again when Qt announces
+// a change.
+TEST(NumberFormat, FollowsTheLocaleWhenQtAnnouncesAChange) {
+    auto &application = *static_cast<app::Application *>(qApp);
+    app::Program program(application);
+    dialogs::FormulaDialog &ohmsLaw = *program.dialogs()[5];
+    ASSERT_STREQ(ohmsLaw.table().name, "Form8");
+    const auto solve = [&ohmsLaw] {
+        for (const char *field : {"Edit1", "Edit2", "Edit3"})
+            ohmsLaw.findChild<QLineEdit *>(field)->clear();
+        ohmsLaw.findChild<QLineEdit *>("Edit1")->setText("1");
+        ohmsLaw.findChild<QLineEdit *>("Edit2")->setText("4");
+        ohmsLaw.findChild<QPushButton *>("Button1")->click();
+        return ohmsLaw.findChild<QLineEdit *>("Edit3")->text();
+    };
     const QLocale before;
     QEvent change(QEvent::LocaleChange);
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     QCoreApplication::sendEvent(qApp, &change);
-    EXPECT_EQ(numbers::DecimalSeparator(), U',');
+    EXPECT_EQ(application.numberFormat().separator(), U',');
+    EXPECT_EQ(solve(), "0,25");
     QLocale::setDefault(QLocale::c());
     QCoreApplication::sendEvent(qApp, &change);
-    EXPECT_EQ(numbers::DecimalSeparator(), U'.');
+    EXPECT_EQ(application.numberFormat().separator(), U'.');
+    EXPECT_EQ(solve(), "0.25");
     QLocale::setDefault(before);
+    QCoreApplication::sendEvent(qApp, &change);
 }
 
 TEST(RealBoxes, HelpIsWindowModalWithoutIconAndErrorsAreApplicationModalWithTheStopIcon) {
     QWidget owner;
-    const auto help = dialogs::BuildBox({dialogs::BoxRequest::Kind::Help, &owner, "Закон Ома", "Сила тока"});
+    const auto help = ui::BuildBox({ui::BoxRequest::Kind::Help, &owner, "Закон Ома", "Сила тока"});
     EXPECT_EQ(help->icon(), QMessageBox::NoIcon);
     EXPECT_EQ(help->windowModality(), Qt::WindowModal);
     EXPECT_EQ(help->parentWidget(), &owner);
@@ -70,7 +88,7 @@ TEST(RealBoxes, HelpIsWindowModalWithoutIconAndErrorsAreApplicationModalWithTheS
     EXPECT_EQ(help->text(), "Сила тока");
     EXPECT_EQ(help->standardButtons(), QMessageBox::Ok);
 
-    const auto error = dialogs::BuildBox({dialogs::BoxRequest::Kind::Error, &owner, "physcalc", "x."});
+    const auto error = ui::BuildBox({ui::BoxRequest::Kind::Error, &owner, "physcalc", "x."});
     EXPECT_EQ(error->icon(), QMessageBox::Critical);
     EXPECT_EQ(error->windowModality(), Qt::ApplicationModal);
     EXPECT_EQ(error->parentWidget(), nullptr);
@@ -88,8 +106,8 @@ bool ReadsText(QAccessibleInterface *node, const QString &text) {
 
 TEST(RealBoxes, AScreenReaderReadsTheirText) {
     QWidget owner;
-    for (const auto kind : {dialogs::BoxRequest::Kind::Help, dialogs::BoxRequest::Kind::Error}) {
-        const auto box = dialogs::BuildBox({kind, &owner, "Закон Ома", "Сила тока"});
+    for (const auto kind : {ui::BoxRequest::Kind::Help, ui::BoxRequest::Kind::Error}) {
+        const auto box = ui::BuildBox({kind, &owner, "Закон Ома", "Сила тока"});
         box->show();
         EXPECT_TRUE(ReadsText(QAccessible::queryAccessibleInterface(box.get()), "Сила тока"));
         EXPECT_TRUE(ReadsText(QAccessible::queryAccessibleInterface(box.get()), "OK"));
@@ -99,8 +117,7 @@ TEST(RealBoxes, AScreenReaderReadsTheirText) {
 // A failure through the real error box, closed with Enter: the dialog is active again with
 // the focus where it was, its fields as the failure left them, and it computes again.
 TEST(FailureHandler, ShowsOneBoxThenGivesTheDialogBack) {
-    numbers::SetDecimalSeparator(U'.');
-    dialogs::FormulaDialog dialog(dialogs::TForm3());
+    dialogs::FormulaDialog dialog(*dialogs::FindTable("Form3"));
     dialog.present();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     auto *q = dialog.findChild<QLineEdit *>("Edit1");
@@ -132,17 +149,19 @@ TEST(FailureHandler, ShowsOneBoxThenGivesTheDialogBack) {
     EXPECT_EQ(dialog.findChild<QLineEdit *>("Edit3")->text(), "6");
 }
 
-TEST(FailureHandler, IsTheBackstopOfTheEventLoop) {
+// A handler that lets a failure escape is a bug: the backstop ends the program and says so.
+TEST(FailureHandlerDeathTest, EndsTheProgramWhenAFailureEscapesAHandler) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     struct Throwing : QObject {
         bool event(QEvent *) override { throw numbers::EOverflow(); }
-    } receiver;
-    std::vector<dialogs::BoxRequest> boxes;
-    dialogs::SetBoxPresenter([&](const dialogs::BoxRequest &r) { boxes.push_back(r); });
-    QEvent event(QEvent::User);
-    QCoreApplication::sendEvent(&receiver, &event);
-    dialogs::SetBoxPresenter(nullptr);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes.front().text, "Floating point overflow.");
+    };
+    EXPECT_DEATH(
+        {
+            Throwing receiver;
+            QEvent event(QEvent::User);
+            QCoreApplication::sendEvent(&receiver, &event);
+        },
+        "a failure escaped an event handler unguarded: Floating point overflow");
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // The main window: its greeting and pictures, the menu table, start-up and the end.
+#include "app/main_window.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -6,8 +8,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/application.h"
 #include "app/jpeg_picture.h"
-#include "app/main_window.h"
+#include "app/menu_table.h"
+#include "dialogs/registry.h"
 #include "program_fixture.h"
 
 namespace {
@@ -40,8 +44,9 @@ TEST_F(MainWindow, ShowsTheGreetingAndThePictures) {
     const struct {
         const char *name;
         QRect geometry;
-    } pictures[] = {
-        {"Image1", {40, 184, 56, 42}}, {"Image2", {136, 232, 60, 42}}, {"Image3", {248, 192, 174, 28}}};
+    } pictures[] = {{"Image1", {40, 184, 56, 42}},
+                    {"Image2", {136, 232, 60, 42}},
+                    {"Image3", {248, 192, 174, 28}}};
     for (const auto &row : pictures)
         EXPECT_EQ(window.findChild<QLabel *>(row.name)->geometry(), row.geometry) << row.name;
     for (const char *credit : {"Label5", "Label6"})
@@ -56,56 +61,75 @@ TEST(JpegPicture, DecodesBaselineFilesAndRefusesOtherData) {
     EXPECT_EQ(image.size(), QSize(56, 42));
     EXPECT_EQ(image.pixelColor(0, 0).lightness(), 255);
     EXPECT_TRUE(app::DecodeJpeg("not a picture").isNull());
-    EXPECT_TRUE(app::DecodeJpeg(jpeg.left(jpeg.size() / 2)).isNull() ||
-                app::DecodeJpeg(jpeg.left(jpeg.size() / 2)).size() == QSize(56, 42));
+    // Cut before the picture's data there is no picture; cut inside it libjpeg fills in the
+    // missing rows, so the picture keeps its size but not its pixels.
+    EXPECT_TRUE(app::DecodeJpeg(jpeg.left(2)).isNull());
+    const QImage cut = app::DecodeJpeg(jpeg.left(jpeg.size() / 2));
+    EXPECT_EQ(cut.size(), QSize(56, 42));
+    EXPECT_NE(cut, image);
 }
 
-TEST_F(MainWindow, MenuHasBothDropDownsWithTheirItems) {
+// The menu as the registry and the tables give it: each drop-down lists the tables that
+// name it, in the registry's order.
+TEST_F(MainWindow, MenuListsEveryRegisteredDialogUnderItsDropDown) {
     QMenuBar *bar = program().mainWindow().menuBar();
     EXPECT_EQ(bar->objectName(), "MainMenu1");
-    const struct {
-        const char *name, *title;
-        QStringList items;
-    } dropDowns[] = {
-        {"A1", "Формулы &8",
-         {"N1=Удельная теплота сгорания", "Unit41=Удельная теплота плавления",
-          "Unit51=Удельная теплота парообразования и конденсации", "Unit61=Сила тока",
-          "Unit71=Электрическое напряжение", "Unit81=Закон Ома", "Unit91=Сопротивление проводника",
-          "Unit101=Мощность электричексого тока", "Unit111=Работа электрического тока",
-          "Unit121=Закон Джоуля-Ленца"}},
-        {"N91", "Формулы &9",
-         {"N2=Прямолинейное ускорение", "N3=Второй закон Ньютона",
-          "N4=Центростремительное ускорение", "sad1=Импульс тела"}},
-    };
-    ASSERT_EQ(bar->actions().size(), 2);
-    for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(bar->actions().size(), std::size(app::kDropDowns));
+    int listed = 0;
+    for (int i = 0; i < bar->actions().size(); ++i) {
         const QMenu *menu = bar->actions()[i]->menu();
-        EXPECT_EQ(menu->objectName(), dropDowns[i].name);
-        EXPECT_EQ(menu->title(), QString::fromUtf8(dropDowns[i].title));
-        QStringList items;
+        const app::DropDown &dropDown = app::kDropDowns[i];
+        EXPECT_EQ(menu->objectName(), dropDown.name);
+        EXPECT_EQ(menu->title(), QString::fromUtf8(dropDown.caption));
+        QStringList items, registered;
         for (const QAction *item : menu->actions()) {
             items << item->objectName() + "=" + item->text();
             EXPECT_TRUE(item->isEnabled());
             EXPECT_TRUE(item->shortcut().isEmpty());
             EXPECT_FALSE(item->isSeparator());
         }
-        EXPECT_EQ(items, dropDowns[i].items);
+        for (const dialogs::DialogTable *table : dialogs::Registry())
+            if (qstrcmp(table->menuItem.dropDown, dropDown.name) == 0)
+                registered << QString(table->menuItem.name) + "=" +
+                                  QString::fromUtf8(table->menuItem.caption);
+        EXPECT_EQ(items, registered);
+        listed += static_cast<int>(items.size());
     }
+    EXPECT_EQ(listed, static_cast<int>(dialogs::Registry().size()));
 }
 
-// Which dialog each item opens, by its caption, and that choosing it empties its fields.
-TEST_F(MainWindow, EachBuiltItemOpensItsDialogAndEmptiesItsFields) {
-    const struct {
-        const char *item, *caption;
-    } rows[] = {
-        {"N1", "Удельная теплота сгорания"},
+// A few items as designed, typed out here: the first and last of each drop-down, and the
+// two whose texts differ from their dialogs' captions.
+TEST_F(MainWindow, MenuHoldsTheDesignedItems) {
+    const QMenuBar *bar = program().mainWindow().menuBar();
+    const QMenu *eight = bar->findChild<QMenu *>("A1");
+    const QMenu *nine = bar->findChild<QMenu *>("N91");
+    ASSERT_TRUE(eight && nine);
+    EXPECT_EQ(eight->title(), "Формулы &8");
+    EXPECT_EQ(nine->title(), "Формулы &9");
+    ASSERT_EQ(eight->actions().size(), 10);
+    ASSERT_EQ(nine->actions().size(), 4);
+    const auto item = [](const QMenu *menu, int at) {
+        return menu->actions()[at]->objectName() + "=" + menu->actions()[at]->text();
     };
-    for (const auto &row : rows) {
-        SCOPED_TRACE(row.item);
-        dialogs::FormulaDialog &dialog = open(row.item);
-        EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(row.caption));
-        for (const auto &quantity : dialog.table().quantities) field(quantity.field)->setText("1");
-        open(row.item);
+    EXPECT_EQ(item(eight, 0), "N1=Удельная теплота сгорания");
+    EXPECT_EQ(item(eight, 7), "Unit101=Мощность электричексого тока");
+    EXPECT_EQ(item(eight, 9), "Unit121=Закон Джоуля-Ленца");
+    EXPECT_EQ(item(nine, 0), "N2=Прямолинейное ускорение");
+    EXPECT_EQ(item(nine, 3), "sad1=Импульс тела");
+    EXPECT_EQ(DialogOf("Unit101")->windowTitle(), "Мощность электрического тока");
+    EXPECT_EQ(DialogOf("N2")->windowTitle(), "Ускорение");
+}
+
+// Every item opens its own dialog, captioned by its table, and empties its fields.
+TEST_F(MainWindow, EveryItemOpensItsDialogAndEmptiesItsFields) {
+    for (const dialogs::DialogTable *table : dialogs::Registry()) {
+        SCOPED_TRACE(table->menuItem.name);
+        dialogs::FormulaDialog &dialog = open(table->menuItem.name);
+        EXPECT_EQ(&dialog.table(), table);
+        EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(table->caption));
+        for (const auto &quantity : table->quantities) field(quantity.field)->setText("1");
+        open(table->menuItem.name);
         for (const auto &[name, text] : fieldTexts()) EXPECT_EQ(text, "") << name;
     }
 }
@@ -129,7 +153,7 @@ TEST_F(MainWindow, MinimisingTakesTheOpenDialogsAlong) {
 }
 
 TEST(StartUp, CreatesEveryWindowHiddenAndShowsTheMainWindow) {
-    app::Program program;
+    app::Program program(*static_cast<app::Application *>(qApp));
     EXPECT_FALSE(program.mainWindow().isVisible());
     for (const auto &dialog : program.dialogs()) EXPECT_FALSE(dialog->isVisible());
     program.start();
@@ -138,7 +162,7 @@ TEST(StartUp, CreatesEveryWindowHiddenAndShowsTheMainWindow) {
 }
 
 TEST(StartUp, ClosingTheMainWindowEndsTheProgramWithDialogsOpen) {
-    app::Program program;
+    app::Program program(*static_cast<app::Application *>(qApp));
     program.start();
     program.dialogs().front()->present();
     QTimer::singleShot(0, &program.mainWindow(), &QWidget::close);

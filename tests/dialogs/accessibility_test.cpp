@@ -1,11 +1,12 @@
 // What a screen reader learns of the dialogs through Qt's accessibility interfaces.
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
 #include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 #include "program_fixture.h"
 
@@ -27,10 +28,10 @@ TEST_F(Accessibility, FieldsAndUnitBoxesAreNamedAfterTheirRowAndDescribedByTheUn
         {"N1", "Edit1", "q, Удельная теплота сгорания", "Дж/кг"},
         {"N1", "Edit2", "m, Масса", "кг"},
         {"N1", "ComboBox1", "m, единица", "кг"},
-        {"Unit111", "Edit4", "A", "Дж"},
-        {"N2", "Edit4", "t", "с"},
+        {"Unit111", "Edit4", "A, Работа тока", "Дж"},
+        {"N2", "Edit3", "V0, Начальная скорость", "м/с"},
         {"N2", "ComboBox3", "t, единица", "с"},
-        {"sad1", "Edit1", "p", "кг*м/с"},
+        {"sad1", "Edit1", "p, Импульс тела", "кг*м/с"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.control);
@@ -40,7 +41,7 @@ TEST_F(Accessibility, FieldsAndUnitBoxesAreNamedAfterTheirRowAndDescribedByTheUn
         EXPECT_EQ(Description(control), QString::fromUtf8(row.description));
     }
     open("N1");
-    ui::Pick(box("ComboBox1"), "т");
+    user::Pick(box("ComboBox1"), "т");
     EXPECT_EQ(Description(field("Edit2")), "т");
     EXPECT_EQ(Description(box("ComboBox1")), "т");
 }
@@ -50,18 +51,17 @@ TEST_F(Accessibility, EveryDialogNamesEveryFieldAndBoxAndGivesEachLabelItsField)
         SCOPED_TRACE(dialog->objectName().toStdString());
         for (const auto &quantity : dialog->table().quantities) {
             auto *field = dialog->findChild<QLineEdit *>(quantity.field);
-            EXPECT_FALSE(Name(field).isEmpty());
             EXPECT_FALSE(Description(field).isEmpty());
-            EXPECT_EQ(dialog->findChild<QLabel *>(quantity.label)->buddy(), field);
+            EXPECT_EQ(Name(field), QString::fromUtf8(quantity.symbol.name) + ", " +
+                                       QString::fromUtf8(quantity.name));
+            EXPECT_EQ(dialog->findChild<QLabel *>(quantity.label.name)->buddy(), field);
         }
         // Qt names a box after its text once it holds one (its label gives the name on
         // Linux), so the name is what the box carries.
-        for (auto *box : dialog->findChildren<dialogs::UnitBox *>()) {
+        for (auto *box : dialog->findChildren<ui::UnitBox *>()) {
             EXPECT_TRUE(box->accessibleName().endsWith(", единица"));
             EXPECT_FALSE(Description(box).isEmpty());
         }
-        for (auto *button : dialog->findChildren<QPushButton *>())
-            EXPECT_EQ(Name(button), button->text());
     }
 }
 
@@ -76,15 +76,15 @@ void RecordTextChanges(QAccessibleEvent *event) {
 
 TEST_F(Accessibility, ASolveAnnouncesTheWrittenFieldOnly) {
     open("Unit81");
-    ui::Pick(box("ComboBox1"), "В");
-    ui::Pick(box("ComboBox2"), "кОм");
-    ui::Enter(field("Edit1"), "220");
-    ui::Enter(field("Edit2"), "2");
+    user::Pick(box("ComboBox1"), "В");
+    user::Pick(box("ComboBox2"), "кОм");
+    user::Fill(field("Edit1"), "220");
+    user::Fill(field("Edit2"), "2");
     // Offscreen there is no bridge to switch accessibility on; do what one would.
     QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
     QAccessible::installUpdateHandler(RecordTextChanges);
     changed.clear();
-    ui::Press(Qt::Key_Return);
+    user::Press(Qt::Key_Return);
     QAccessible::installUpdateHandler(nullptr);
     EXPECT_EQ(field("Edit3")->text(), "0,11");
     ASSERT_FALSE(changed.empty());

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "dialogs/tables.h"
+#include "dialogs/registry.h"
 #include "program_fixture.h"
 
 namespace {
@@ -22,9 +22,9 @@ protected:
     }
     // q 46000000, m 2 in кг, Q empty: a pass writes 92000000 into Q.
     void fillHeatOfCombustion() {
-        ui::Pick(box("ComboBox1"), "кг");
-        ui::Enter(field("Edit1"), "46000000");
-        ui::Enter(field("Edit2"), "2");
+        user::Pick(box("ComboBox1"), "кг");
+        user::Fill(field("Edit1"), "46000000");
+        user::Fill(field("Edit2"), "2");
     }
     bool computed() const { return field("Edit3")->text() == "92000000"; }
 };
@@ -34,19 +34,19 @@ TEST_F(Behaviour, EnterInAFieldOrAClosedUnitBoxComputes) {
         SCOPED_TRACE(control);
         fillHeatOfCombustion();
         field("Edit3")->clear();
-        ui::Click(dialog_->findChild<QWidget *>(control));
-        ui::Press(Qt::Key_Return);
+        user::Click(dialog_->findChild<QWidget *>(control));
+        user::Press(Qt::Key_Return);
         EXPECT_TRUE(computed());
     }
     field("Edit3")->clear();
-    ui::Press(Qt::Key_Enter, Qt::KeypadModifier);
+    user::Press(Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_TRUE(computed());
 }
 
 TEST_F(Behaviour, EnterWithShiftCtrlOrAltDoesNothing) {
     fillHeatOfCombustion();
     for (const auto modifier : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
-        ui::Press(Qt::Key_Return, modifier);
+        user::Press(Qt::Key_Return, modifier);
         EXPECT_EQ(field("Edit3")->text(), "");
     }
 }
@@ -54,10 +54,10 @@ TEST_F(Behaviour, EnterWithShiftCtrlOrAltDoesNothing) {
 TEST_F(Behaviour, EnterOnAButtonClicksThatButton) {
     fillHeatOfCombustion();
     button("Button1")->setFocus();
-    ui::Press(Qt::Key_Return);
+    user::Press(Qt::Key_Return);
     EXPECT_TRUE(computed());
     button("Button2")->setFocus();
-    ui::Press(Qt::Key_Return);
+    user::Press(Qt::Key_Return);
     EXPECT_EQ(fieldTexts(), (std::map<std::string, QString>{{"Edit1", ""}, {"Edit2", ""}, {"Edit3", ""}}));
     EXPECT_EQ(box("ComboBox1")->currentText(), "кг");
 }
@@ -65,40 +65,40 @@ TEST_F(Behaviour, EnterOnAButtonClicksThatButton) {
 TEST_F(Behaviour, SpaceOnClearEmptiesTheFields) {
     fillHeatOfCombustion();
     button("Button2")->setFocus();
-    ui::Press(Qt::Key_Space);
+    user::Press(Qt::Key_Space);
     EXPECT_EQ(field("Edit1")->text(), "");
     EXPECT_EQ(field("Edit2")->text(), "");
 }
 
 TEST_F(Behaviour, AnOpenListTakesEnterAndEscapeItself) {
     fillHeatOfCombustion();
-    ui::Click(box("ComboBox1"));
-    ui::Press(Qt::Key_F4);
+    user::Click(box("ComboBox1"));
+    user::Press(Qt::Key_F4);
     ASSERT_NE(QApplication::activePopupWidget(), nullptr);
-    ui::Press(Qt::Key_Home);
-    ui::Press(Qt::Key_Return);
+    user::Press(Qt::Key_Home);
+    user::Press(Qt::Key_Return);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(box("ComboBox1")->currentText(), "г");
     EXPECT_EQ(field("Edit3")->text(), "");
 
-    ui::Click(box("ComboBox1"));
-    ui::Press(Qt::Key_F4);
+    user::Click(box("ComboBox1"));
+    user::Press(Qt::Key_F4);
     ASSERT_NE(QApplication::activePopupWidget(), nullptr);
-    ui::Press(Qt::Key_Escape);
+    user::Press(Qt::Key_Escape);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
-    ui::Press(Qt::Key_Escape);
+    user::Press(Qt::Key_Escape);
     EXPECT_TRUE(dialog_->isVisible());
     EXPECT_EQ(field("Edit3")->text(), "");
 }
 
 TEST_F(Behaviour, BothButtonsShowTheDefaultFrameUnlessOneHasTheFocus) {
-    ui::Click(field("Edit1"));
+    user::Click(field("Edit1"));
     EXPECT_TRUE(button("Button1")->isDefault());
     EXPECT_TRUE(button("Button2")->isDefault());
     button("Button2")->setFocus();
     EXPECT_FALSE(button("Button1")->isDefault());
     EXPECT_TRUE(button("Button2")->isDefault());
-    ui::Click(box("ComboBox1"));
+    user::Click(box("ComboBox1"));
     EXPECT_TRUE(button("Button1")->isDefault());
 }
 
@@ -106,19 +106,19 @@ TEST_F(Behaviour, TabAndArrowsWalkTheTabOrderAndWrap) {
     const QStringList order{"Button1", "Edit1", "Edit2", "Edit3", "ComboBox1", "Button2", "Button1"};
     button("Button1")->setFocus();
     for (const QString &next : order.mid(1)) {
-        ui::Press(Qt::Key_Tab);
+        user::Press(Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), next);
     }
-    ui::Press(Qt::Key_Backtab);
+    user::Press(Qt::Key_Backtab);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "Button2");
-    ui::Press(Qt::Key_Right);
+    user::Press(Qt::Key_Right);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "Button1");
-    ui::Press(Qt::Key_Down);
+    user::Press(Qt::Key_Down);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "Edit1");
     button("Button1")->setFocus();
-    ui::Press(Qt::Key_Left);
+    user::Press(Qt::Key_Left);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "Button2");
-    ui::Press(Qt::Key_Up);
+    user::Press(Qt::Key_Up);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "ComboBox1");
 }
 
@@ -130,44 +130,44 @@ TEST_F(Behaviour, TypingCompletesAPrefixInTheTypedCase) {
     } rows[] = {{"к", "кг", "г"}, {"К", "Кг", "г"}, {"т", "т", ""}, {"кг", "кг", ""}, {"x", "x", ""}};
     for (const auto &row : rows) {
         SCOPED_TRACE(row.typed);
-        ui::Enter(box("ComboBox1"), QString::fromUtf8(row.typed));
+        user::Fill(box("ComboBox1"), QString::fromUtf8(row.typed));
         EXPECT_EQ(box("ComboBox1")->currentText(), QString::fromUtf8(row.text));
         EXPECT_EQ(box("ComboBox1")->lineEdit()->selectedText(), QString::fromUtf8(row.selected));
     }
-    ui::Enter(box("ComboBox1"), "к");
-    ui::Press(Qt::Key_Backspace);
+    user::Fill(box("ComboBox1"), "к");
+    user::Press(Qt::Key_Backspace);
     EXPECT_EQ(box("ComboBox1")->currentText(), "к");
-    ui::Press(Qt::Key_Backspace);
+    user::Press(Qt::Key_Backspace);
     EXPECT_EQ(box("ComboBox1")->currentText(), "");
     EXPECT_EQ(box("ComboBox1")->count(), 3);
 }
 
 TEST_F(Behaviour, AnEmptyUnitBoxShowsTheWorkingUnitAndComputesInIt) {
-    ui::Enter(box("ComboBox1"), "");
+    user::Fill(box("ComboBox1"), "");
     EXPECT_EQ(box("ComboBox1")->lineEdit()->placeholderText(), "кг");
-    ui::Enter(field("Edit1"), "3");
-    ui::Enter(field("Edit2"), "2");
-    ui::Press(Qt::Key_Return);
+    user::Fill(field("Edit1"), "3");
+    user::Fill(field("Edit2"), "2");
+    user::Press(Qt::Key_Return);
     EXPECT_EQ(field("Edit3")->text(), "6");
 }
 
 TEST_F(Behaviour, APassRunsOnlyForAnExactlyEmptyField) {
     fillHeatOfCombustion();
-    ui::Enter(field("Edit3"), " ");
-    ui::Press(Qt::Key_Return);
+    user::Fill(field("Edit3"), " ");
+    user::Press(Qt::Key_Return);
     EXPECT_EQ(field("Edit3")->text(), " ");
-    ui::Enter(field("Edit3"), "7");
-    ui::Press(Qt::Key_Return);
+    user::Fill(field("Edit3"), "7");
+    user::Press(Qt::Key_Return);
     EXPECT_EQ(fieldTexts()["Edit3"], "7");
     EXPECT_TRUE(recorder_->boxes.empty());
 }
 
 TEST_F(Behaviour, AnotherUnitConvertsNothingAlreadyWritten) {
     fillHeatOfCombustion();
-    ui::Press(Qt::Key_Return);
-    ui::Pick(box("ComboBox1"), "г");
+    user::Press(Qt::Key_Return);
+    user::Pick(box("ComboBox1"), "г");
     EXPECT_TRUE(computed());
-    ui::Press(Qt::Key_Return);
+    user::Press(Qt::Key_Return);
     EXPECT_TRUE(computed());
 }
 
@@ -178,23 +178,23 @@ TEST_F(Behaviour, QuantityLabelsShowTheirHelp) {
     } rows[] = {{"Label1", "Удельная теплота сгорания"}, {"Label2", "Масса"}, {"Label5", "Количество теплоты"}};
     for (const auto &row : rows) {
         recorder_->boxes.clear();
-        ui::Click(dialog_->findChild<QLabel *>(row.label));
+        user::Click(dialog_->findChild<QLabel *>(row.label));
         ASSERT_EQ(recorder_->boxes.size(), 1u) << row.label;
-        const dialogs::BoxRequest &box = recorder_->boxes.front();
-        EXPECT_EQ(box.kind, dialogs::BoxRequest::Kind::Help);
+        const ui::BoxRequest &box = recorder_->boxes.front();
+        EXPECT_EQ(box.kind, ui::BoxRequest::Kind::Help);
         EXPECT_EQ(box.text, QString::fromUtf8(row.help));
         EXPECT_EQ(box.caption, "Удельная теплота сгорания");
         EXPECT_EQ(box.owner, dialog_);
     }
     recorder_->boxes.clear();
-    ui::Click(dialog_->findChild<QLabel *>("Label3"));
-    ui::Click(dialog_->findChild<QLabel *>("Label6"));
+    user::Click(dialog_->findChild<QLabel *>("Label3"));
+    user::Click(dialog_->findChild<QLabel *>("Label6"));
     EXPECT_TRUE(recorder_->boxes.empty());
 }
 
 TEST_F(Behaviour, ReopeningFromTheMenuEmptiesTheFieldsAndKeepsTheUnit) {
     fillHeatOfCombustion();
-    ui::Press(Qt::Key_Return);
+    user::Press(Qt::Key_Return);
     open("N1");  // while open: brought to the front, emptied
     EXPECT_EQ(fieldTexts(), (std::map<std::string, QString>{{"Edit1", ""}, {"Edit2", ""}, {"Edit3", ""}}));
     fillHeatOfCombustion();
@@ -207,7 +207,7 @@ TEST_F(Behaviour, ReopeningFromTheMenuEmptiesTheFieldsAndKeepsTheUnit) {
 }
 
 TEST_F(Behaviour, FirstActivationFocusesTabOrderZeroAndLaterOnesGiveFocusBack) {
-    dialogs::FormulaDialog fresh(dialogs::TForm3());
+    dialogs::FormulaDialog fresh(*dialogs::FindTable("Form3"));
     fresh.present();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&fresh));
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "Button1");

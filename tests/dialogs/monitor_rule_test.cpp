@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "app/main_window.h"
-#include "dialogs/monitor_rule.h"
+#include "ui/monitor_rule.h"
 #include "program_fixture.h"
 
 namespace {
@@ -28,9 +28,9 @@ TEST(MonitorRule, MovesOntoTheActiveMonitorKeepingTheOffsetWhereItFits) {
         {"on no monitor: from the nearest", {4000, 100, 300, 200}, kLeft, {1620, 100}},
     };
     for (const auto &row : rows)
-        EXPECT_EQ(dialogs::PlaceOnActiveMonitor(row.dialog, {kLeft, kRight}, row.active), row.expected)
+        EXPECT_EQ(ui::PlaceOnActiveMonitor(row.dialog, {kLeft, kRight}, row.active), row.expected)
             << row.name;
-    EXPECT_EQ(dialogs::PlaceOnActiveMonitor({5000, 0, 10, 10}, {kLeft}, kLeft), QPoint(5000, 0));
+    EXPECT_EQ(ui::PlaceOnActiveMonitor({5000, 0, 10, 10}, {kLeft}, kLeft), QPoint(5000, 0));
 }
 
 // Run with two virtual screens (see CMakeLists.txt); with one it has nothing to show.

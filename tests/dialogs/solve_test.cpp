@@ -265,7 +265,7 @@ TEST_P(Solves, WriteTheTarget) {
     const auto &[c, how] = GetParam();
     fillIn(c, how);
     auto before = fieldTexts();
-    ui::Press(Qt::Key_Return);
+    user::Press(Qt::Key_Return);
     before[c.target] = QString::fromUtf8(c.expected);
     EXPECT_EQ(fieldTexts(), before);
     EXPECT_TRUE(recorder_->boxes.empty()) << recorder_->boxes.front().text.toStdString();
@@ -287,11 +287,11 @@ TEST_P(Failures, ShowOneErrorBoxAndWriteNothing) {
     fillIn(c, UnitEntry::Typed);
     QWidget *focus = QApplication::focusWidget();
     const auto before = fieldTexts();
-    ui::Press(Qt::Key_Return);
+    user::Press(Qt::Key_Return);
     EXPECT_EQ(fieldTexts(), before);
     ASSERT_EQ(recorder_->boxes.size(), 1u);
-    const dialogs::BoxRequest &box = recorder_->boxes.front();
-    EXPECT_EQ(box.kind, dialogs::BoxRequest::Kind::Error);
+    const ui::BoxRequest &box = recorder_->boxes.front();
+    EXPECT_EQ(box.kind, ui::BoxRequest::Kind::Error);
     EXPECT_EQ(box.text.toStdString(), c.expected);
     EXPECT_EQ(box.caption, static_cast<app::Application *>(qApp)->title());
     EXPECT_EQ(box.owner, dialog_);

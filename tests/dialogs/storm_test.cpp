@@ -13,7 +13,7 @@
 #include <random>
 
 #include "app/main_window.h"
-#include "app/menu_table.h"
+#include "dialogs/registry.h"
 #include "program_fixture.h"
 
 namespace {
@@ -64,15 +64,15 @@ protected:
         } else if (choice < 20) {
             // A number in a field, often enough that passes succeed too.
             const auto &quantity = oneOf(dialog_->table().quantities);
-            ui::Enter(field(quantity.field), below(4) ? QString::number(below(1000) + 1) : "");
+            user::Fill(field(quantity.field), below(4) ? QString::number(below(1000) + 1) : "");
         } else if (choice < 40) {
-            ui::Type(oneOf(texts));
+            user::Type(oneOf(texts));
         } else if (choice < 55) {
-            ui::Press(Qt::Key_Return, oneOf(enterModifiers));
+            user::Press(Qt::Key_Return, oneOf(enterModifiers));
         } else if (choice < 57) {
-            ui::Press(Qt::Key_A, Qt::ControlModifier);
+            user::Press(Qt::Key_A, Qt::ControlModifier);
         } else if (choice < 80) {
-            ui::Press(oneOf(keys));
+            user::Press(oneOf(keys));
         } else {
             const QList<QWidget *> controls =
                 dialog_->findChild<QWidget *>("Button1")->parentWidget()->findChildren<QWidget *>(
@@ -88,7 +88,7 @@ protected:
 };
 
 TEST_F(Storm, LeavesEveryFieldAsTheRulesSay) {
-    for (const app::MenuItem &item : app::kMenu) menuItems.push_back(item.name);
+    for (const dialogs::DialogTable *table : dialogs::Registry()) menuItems.push_back(table->menuItem.name);
     const int events = Setting("PHYSCALC_STORM_EVENTS", 3000);
     int passes = 0, clears = 0, failures = 0;
     // Keys reach whichever window has the focus, which need not be the dialog last opened.
@@ -110,7 +110,7 @@ TEST_F(Storm, LeavesEveryFieldAsTheRulesSay) {
         act();
         int errors = 0;
         for (size_t i = boxesBefore; i < recorder_->boxes.size(); ++i)
-            errors += recorder_->boxes[i].kind == dialogs::BoxRequest::Kind::Error;
+            errors += recorder_->boxes[i].kind == ui::BoxRequest::Kind::Error;
         failures += errors;
         const int ran = passes - passesBefore;
         ASSERT_LE(ran, 1) << "event " << event;

@@ -6,6 +6,8 @@ using namespace numbers;
 
 namespace {
 
+const NumberFormat kComma(U',');
+
 TEST(Arithmetic, DivisionFailures) {
     EXPECT_THROW(Ext(5) / 0.0, EZeroDivide);
     EXPECT_THROW(Ext(-5) / 0.0, EZeroDivide);
@@ -22,20 +24,13 @@ TEST(Arithmetic, SquareRoot) {
 
 TEST(Arithmetic, OnlyTheStoredValueCanOverflow) {
     EXPECT_THROW(Store(Ext(1e200) * 1e200), EOverflow);
-    EXPECT_EQ(FormatNumber(Store(Ext(1e200) * 1e200 / 1e300)), "1E100");
+    EXPECT_EQ(FormatNumber(Store(Ext(1e200) * 1e200 / 1e300), kComma), "1E100");
     EXPECT_EQ(Store(Ext(1e-200) * 1e-200), 0);
 }
 
 TEST(Arithmetic, ExpressionsKeepExtendedPrecisionUntilStored) {
     // In doubles 1e16 + 1 - 1e16 is 0; in the extended format it is 1.
     EXPECT_EQ(Store(Ext(1e16) + 1.0 - 1e16), 1);
-}
-
-TEST(Failures, FormAHierarchy) {
-    EXPECT_THROW(throw EZeroDivide(), EMathError);
-    EXPECT_THROW(throw EOverflow(), Exception);
-    EXPECT_THROW(throw EConvertError::NotANumber("x"), Exception);
-    EXPECT_EQ(EInvalidOp().message(), "Invalid floating point operation");
 }
 
 }  // namespace

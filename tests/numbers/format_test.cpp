@@ -2,15 +2,17 @@
 #include <cmath>
 #include <string>
 
-#include "separator_fixture.h"
+#include <gtest/gtest.h>
+
+#include "numbers/numbers.h"
 
 using namespace numbers;
 
 namespace {
 
-class Format : public CommaSeparator {};
+const NumberFormat kComma(U',');
 
-TEST_F(Format, WritesTheGeneralFifteenDigitFormat) {
+TEST(Format, WritesTheGeneralFifteenDigitFormat) {
     const struct {
         double value;
         std::string text;
@@ -40,7 +42,7 @@ TEST_F(Format, WritesTheGeneralFifteenDigitFormat) {
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.text);
-        EXPECT_EQ(FormatNumber(row.value), row.text);
+        EXPECT_EQ(FormatNumber(row.value, kComma), row.text);
     }
 }
 

@@ -1,32 +1,34 @@
 #include <string>
 
-#include "separator_fixture.h"
+#include <gtest/gtest.h>
+
+#include "numbers/numbers.h"
 
 using namespace numbers;
 
 namespace {
 
-class Units : public CommaSeparator {};
+const NumberFormat kComma(U',');
 
-TEST_F(Units, ConvertBothWays) {
+TEST(Units, ConvertBothWays) {
     EXPECT_EQ(ToBase(MassUnits, "г", 500), 0.5);
     EXPECT_EQ(FromBase(MassUnits, "т", 2500), 2.5);
     EXPECT_EQ(ToBase(SpeedUnits, "км/ч", 72), 20);
     EXPECT_EQ(FromBase(SpeedUnits, "км/ч", 20), 72);
-    EXPECT_EQ(FormatNumber(ToBase(AreaUnits, "км^2", 3)), "3000000000000");
-    EXPECT_EQ(FormatNumber(FromBase(TimeUnits, "ч", 1924)), "0,534444444444445");
+    EXPECT_EQ(FormatNumber(ToBase(AreaUnits, "км^2", 3), kComma), "3000000000000");
+    EXPECT_EQ(FormatNumber(FromBase(TimeUnits, "ч", 1924), kComma), "0,534444444444445");
     EXPECT_EQ(ToBase(ForceUnits, "КН", 2), 2000);
     EXPECT_EQ(ToBase(AreaUnits, "м^2", 6), 6000000);
     EXPECT_EQ(FromBase(AreaUnits, "м^2", 6), 6e-6);
 }
 
-TEST_F(Units, DivisionStaysADivision) {
+TEST(Units, DivisionStaysADivision) {
     // 9 × 0.001 and 9 ÷ 1000 differ in the last bit.
     EXPECT_EQ(ToBase(LengthUnits, "мм", 9), 9.0 / 1000);
     EXPECT_NE(ToBase(LengthUnits, "мм", 9), static_cast<double>(9 * static_cast<long double>(0.001)));
 }
 
-TEST_F(Units, EverySetKnowsItsTextsAndLeavesItsWorkingUnit) {
+TEST(Units, EverySetKnowsItsTextsAndLeavesItsWorkingUnit) {
     const UnitSet *sets[] = {&EnergyUnits, &VoltageUnits,   &CurrentUnits, &ResistanceUnits,
                              &ForceUnits,  &MassUnits,      &TimeUnits,    &ShortTimeUnits,
                              &LengthUnits, &AreaUnits,      &SpeedUnits};
@@ -39,12 +41,12 @@ TEST_F(Units, EverySetKnowsItsTextsAndLeavesItsWorkingUnit) {
     }
 }
 
-TEST_F(Units, EmptyTextIsTheWorkingUnit) {
+TEST(Units, EmptyTextIsTheWorkingUnit) {
     EXPECT_EQ(ToBase(MassUnits, "", 5), 5);
     EXPECT_EQ(FromBase(AreaUnits, "", 5), 5);
 }
 
-TEST_F(Units, TextsNamingNoUnitFail) {
+TEST(Units, TextsNamingNoUnitFail) {
     const struct {
         const UnitSet &set;
         std::string text;
@@ -64,7 +66,7 @@ TEST_F(Units, TextsNamingNoUnitFail) {
     }
 }
 
-TEST_F(Units, ResultsBeyondTheDoublesOverflow) {
+TEST(Units, ResultsBeyondTheDoublesOverflow) {
     EXPECT_THROW(ToBase(AreaUnits, "км^2", 1e300), EOverflow);
     EXPECT_THROW(FromBase(MassUnits, "г", 1e306), EOverflow);
 }

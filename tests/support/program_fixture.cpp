@@ -2,24 +2,23 @@
 
 #include <QAction>
 #include <QTest>
-
 #include <stdexcept>
 
+#include "app/application.h"
 #include "app/main_window.h"
-#include "app/menu_table.h"
-#include "numbers/separator.h"
+
+const numbers::NumberFormat kComma(U',');
 
 dialogs::FormulaDialog *ProgramTest::DialogOf(const char *menuItem) {
-    for (const app::MenuItem &item : app::kMenu) {
-        if (qstrcmp(item.name, menuItem) != 0) continue;
-        for (const auto &dialog : program_->dialogs())
-            if (&dialog->table() == &item.dialog()) return dialog.get();
-    }
+    for (const auto &dialog : program_->dialogs())
+        if (qstrcmp(dialog->table().menuItem.name, menuItem) == 0) return dialog.get();
     throw std::invalid_argument(menuItem);
 }
 
 void ProgramTest::SetUpTestSuite() {
-    program_ = new app::Program;
+    program_ = new app::Program(*static_cast<app::Application *>(qApp));
+    // As with Russian regional settings.
+    for (const auto &dialog : program_->dialogs()) dialog->setNumberFormat(kComma);
     program_->start();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&program_->mainWindow()));
 }
@@ -29,15 +28,9 @@ void ProgramTest::TearDownTestSuite() {
     program_ = nullptr;
 }
 
-void ProgramTest::SetUp() {
-    numbers::SetDecimalSeparator(U',');
-    recorder_ = std::make_unique<ui::BoxRecorder>();
-}
+void ProgramTest::SetUp() { recorder_ = std::make_unique<user::BoxRecorder>(); }
 
-void ProgramTest::TearDown() {
-    recorder_.reset();
-    numbers::SetDecimalSeparator(U'.');
-}
+void ProgramTest::TearDown() { recorder_.reset(); }
 
 dialogs::FormulaDialog &ProgramTest::open(const char *menuItem) {
     auto *item = program_->mainWindow().findChild<QAction *>(QString::fromUtf8(menuItem));
@@ -54,8 +47,8 @@ QLineEdit *ProgramTest::field(const char *name) const {
     return widget;
 }
 
-dialogs::UnitBox *ProgramTest::box(const char *name) const {
-    auto *widget = dialog_->findChild<dialogs::UnitBox *>(QString::fromUtf8(name));
+ui::UnitBox *ProgramTest::box(const char *name) const {
+    auto *widget = dialog_->findChild<ui::UnitBox *>(QString::fromUtf8(name));
     EXPECT_NE(widget, nullptr) << name;
     return widget;
 }
@@ -70,21 +63,21 @@ std::map<std::string, QString> FieldTexts(const dialogs::FormulaDialog &dialog) 
 void SolveTest::fillIn(const SolveCase &c, UnitEntry how) {
     open(c.menuItem);
     for (const auto &[name, unit] : c.units) {
-        dialogs::UnitBox *b = box(name);
+        ui::UnitBox *b = box(name);
         if (how == UnitEntry::Picked) {
-            ui::Pick(b, QString::fromUtf8(unit));
+            user::Pick(b, QString::fromUtf8(unit));
         } else {
-            ui::ReadyForTyping(b);
-            ui::Type(QString::fromUtf8(unit));
+            user::ReadyForTyping(b);
+            user::Type(QString::fromUtf8(unit));
             // A user typing the whole text deletes what the box completed.
-            if (b->isEditable()) ui::Press(Qt::Key_Delete);
+            if (b->isEditable()) user::Press(Qt::Key_Delete);
         }
         ASSERT_EQ(b->currentText(), QString::fromUtf8(unit)) << name;
     }
     QWidget *last = nullptr;
     for (const auto &[name, text] : c.fields) {
         last = field(name);
-        ui::Enter(last, QString::fromUtf8(text));
+        user::Fill(last, QString::fromUtf8(text));
     }
-    if (last) ui::Click(last);
+    if (last) user::Click(last);
 }

@@ -12,8 +12,11 @@
 
 #include "app/program.h"
 #include "dialogs/formula_dialog.h"
-#include "dialogs/unit_box.h"
-#include "ui.h"
+#include "ui/unit_box.h"
+#include "user.h"
+
+// The decimal comma of Russian regional settings, which the suite's dialogs use.
+extern const numbers::NumberFormat kComma;
 
 // Every number field's text, by field name.
 std::map<std::string, QString> FieldTexts(const dialogs::FormulaDialog &dialog);
@@ -33,11 +36,11 @@ protected:
     dialogs::FormulaDialog &open(const char *menuItem);
 
     QLineEdit *field(const char *name) const;
-    dialogs::UnitBox *box(const char *name) const;
+    ui::UnitBox *box(const char *name) const;
     std::map<std::string, QString> fieldTexts() const { return FieldTexts(*dialog_); }
 
     dialogs::FormulaDialog *dialog_ = nullptr;
-    std::unique_ptr<ui::BoxRecorder> recorder_;
+    std::unique_ptr<user::BoxRecorder> recorder_;
 
 private:
     static inline app::Program *program_ = nullptr;

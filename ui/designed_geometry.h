@@ -4,10 +4,14 @@
 #include <QRect>
 #include <QSize>
 
+#include "ui/design.h"
+
 class QScrollArea;
 class QWidget;
 
-namespace dialogs {
+namespace ui {
+
+constexpr QRect ToQRect(const Rect &r) { return {r.left, r.top, r.width, r.height}; }
 
 // Opens a window at its designed screen position with its designed outer size, frame and
 // title bar included. Until the window system reports the frame, the client area is the
@@ -35,4 +39,4 @@ inline constexpr QSize kStandardFrame{16, 39};
 // controls.
 QScrollArea *FixedClientArea(const QSize &clientSize);
 
-}  // namespace dialogs
+}  // namespace ui

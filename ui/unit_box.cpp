@@ -1,12 +1,13 @@
-#include "dialogs/unit_box.h"
+#include "ui/unit_box.h"
 
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QApplication>
 #include <QCompleter>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
 #include <QStyledItemDelegate>
 
-namespace dialogs {
+namespace ui {
 namespace {
 
 class FixedHeightItems : public QStyledItemDelegate {
@@ -20,6 +21,13 @@ public:
 private:
     int height_;
 };
+
+// One for the whole application, and gone with it.
+QCompleter *PlaceholderCompleter() {
+    static QPointer<QCompleter> placeholder;
+    if (!placeholder) placeholder = new QCompleter(qApp);
+    return placeholder;
+}
 
 bool IsTypedCharacter(const QKeyEvent &event) {
     const Qt::KeyboardModifiers chord = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
@@ -36,9 +44,8 @@ UnitBox::UnitBox(const UnitBoxSpec &box, int itemHeight, QWidget *parent)
         // box makes one unless its line edit has one already, and making one over the list
         // costs more than all the rest of the box: so the line edit comes with an empty one,
         // shared by all boxes, which the box then drops again.
-        static QCompleter *const placeholder = new QCompleter(qApp);
         auto *edit = new QLineEdit(this);
-        edit->setCompleter(placeholder);
+        edit->setCompleter(PlaceholderCompleter());
         setLineEdit(edit);
         setCompleter(nullptr);
         setInsertPolicy(QComboBox::NoInsert);
@@ -52,7 +59,8 @@ UnitBox::UnitBox(const UnitBoxSpec &box, int itemHeight, QWidget *parent)
 }
 
 QString UnitBox::workingUnit() const {
-    return QString::fromUtf8(set_.workingUnit.data(), static_cast<qsizetype>(set_.workingUnit.size()));
+    return QString::fromUtf8(set_.workingUnit.data(),
+                             static_cast<qsizetype>(set_.workingUnit.size()));
 }
 
 void UnitBox::showPopup() {
@@ -70,7 +78,8 @@ void UnitBox::keyPressEvent(QKeyEvent *event) {
 bool UnitBox::completePrefix(const QString &typed) {
     QLineEdit *edit = lineEdit();
     const QString prefix =
-        (edit->hasSelectedText() ? edit->text().left(edit->selectionStart()) : edit->text()) + typed;
+        (edit->hasSelectedText() ? edit->text().left(edit->selectionStart()) : edit->text()) +
+        typed;
     for (int i = 0; i < count(); ++i) {
         const QString item = itemText(i);
         if (!item.startsWith(prefix, Qt::CaseInsensitive)) continue;
@@ -82,4 +91,4 @@ bool UnitBox::completePrefix(const QString &typed) {
     return false;
 }
 
-}  // namespace dialogs
+}  // namespace ui

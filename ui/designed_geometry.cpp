@@ -1,11 +1,11 @@
-#include "dialogs/designed_geometry.h"
+#include "ui/designed_geometry.h"
 
 #include <QEvent>
 #include <QScrollArea>
 #include <QWidget>
 #include <QWindow>
 
-namespace dialogs {
+namespace ui {
 
 DesignedGeometry::DesignedGeometry(QWidget *window, const QRect &outer)
     : QObject(window), window_(window), outerSize_(outer.size()) {
@@ -38,4 +38,4 @@ QScrollArea *FixedClientArea(const QSize &clientSize) {
     return scroll;
 }
 
-}  // namespace dialogs
+}  // namespace ui

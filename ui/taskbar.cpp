@@ -1,18 +1,18 @@
-#include "dialogs/taskbar.h"
+#include "ui/taskbar.h"
 
 #include <xcb/xcb.h>
 
+#include <QGuiApplication>
+#include <QWidget>
 #include <cstdlib>
 #include <cstring>
 
-#include <QGuiApplication>
-#include <QWidget>
-
-namespace dialogs {
+namespace ui {
 namespace {
 
 xcb_atom_t Atom(xcb_connection_t *connection, const char *name) {
-    const auto cookie = xcb_intern_atom(connection, false, static_cast<uint16_t>(strlen(name)), name);
+    const auto cookie =
+        xcb_intern_atom(connection, false, static_cast<uint16_t>(strlen(name)), name);
     xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
     const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     free(reply);
@@ -42,4 +42,4 @@ void KeepOffTaskbar(QWidget *window) {
     xcb_flush(connection);
 }
 
-}  // namespace dialogs
+}  // namespace ui

@@ -2,9 +2,9 @@
 
 #include <QComboBox>
 
-#include "dialogs/dialog_spec.h"
+#include "ui/design.h"
 
-namespace dialogs {
+namespace ui {
 
 // A unit box: the unit of its quantity is its current text, at the moment a step converts.
 // Empty at first, it shows the set's working unit as grey placeholder text.
@@ -39,4 +39,4 @@ private:
     int itemHeight_;
 };
 
-}  // namespace dialogs
+}  // namespace ui

@@ -1,19 +1,18 @@
-#include "ui.h"
+#include "user.h"
 
 #include <QApplication>
-#include <stdexcept>
-
 #include <QComboBox>
 #include <QStyleOptionComboBox>
 #include <QTest>
+#include <stdexcept>
 
-namespace ui {
+namespace user {
 
 BoxRecorder::BoxRecorder() {
-    dialogs::SetBoxPresenter([this](const dialogs::BoxRequest &r) { boxes.push_back(r); });
+    ui::SetBoxPresenter([this](const ui::BoxRequest &r) { boxes.push_back(r); });
 }
 
-BoxRecorder::~BoxRecorder() { dialogs::SetBoxPresenter(nullptr); }
+BoxRecorder::~BoxRecorder() { ui::SetBoxPresenter(nullptr); }
 
 QWidget *KeyTarget() {
     if (QWidget *popup = QApplication::activePopupWidget())
@@ -34,7 +33,7 @@ void Press(int key, Qt::KeyboardModifiers modifiers) {
 
 void Click(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
-void Enter(QWidget *field, const QString &text) {
+void Fill(QWidget *field, const QString &text) {
     Click(field);
     Press(Qt::Key_A, Qt::ControlModifier);
     Press(Qt::Key_Delete);
@@ -43,7 +42,7 @@ void Enter(QWidget *field, const QString &text) {
 
 void ReadyForTyping(QComboBox *box) {
     if (box->isEditable()) {
-        Enter(box, "");
+        Fill(box, "");
         return;
     }
     QTest::qWait(QApplication::keyboardInputInterval() + 1);
@@ -64,4 +63,4 @@ void Pick(QComboBox *box, const QString &item) {
     Press(Qt::Key_Return);
 }
 
-}  // namespace ui
+}  // namespace user

@@ -1,7 +1,8 @@
 #pragma once
-// How a failure raised in an event handler reaches the application's handler without
-// crossing Qt's event loop (Qt's libraries are built without unwind tables, so an
-// exception must not travel through their frames). Every handler connection is wrapped:
+// How a failure raised in an event handler reaches the application's handler. Qt is not
+// exception-safe: an exception must not leave a slot or an event handler, and once one has
+// escaped into the event loop the GUI may not be used again. So every handler connection is
+// wrapped, and the failure is handed over before it reaches Qt:
 //   connect(button, &QPushButton::clicked, this, Guarded([this] { solve(); }));
 
 #include <functional>
@@ -9,7 +10,7 @@
 
 #include "numbers/failures.h"
 
-namespace dialogs {
+namespace ui {
 
 using FailureHandler = std::function<void(const numbers::Exception &)>;
 
@@ -28,4 +29,4 @@ auto Guarded(Handler handler) {
     };
 }
 
-}  // namespace dialogs
+}  // namespace ui

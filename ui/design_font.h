@@ -2,13 +2,13 @@
 
 #include <QFont>
 
-#include "dialogs/dialog_spec.h"
+#include "ui/design.h"
 
-namespace dialogs {
+namespace ui {
 
 // The designed font: the installed face that stands in for the designed one, then the
 // designed face itself, so that families().last() names it. Pixel sizes are character
 // heights.
 QFont DesignFont(const FontSpec &designed);
 
-}  // namespace dialogs
+}  // namespace ui

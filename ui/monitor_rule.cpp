@@ -1,9 +1,9 @@
-#include "dialogs/monitor_rule.h"
+#include "ui/monitor_rule.h"
 
 #include <algorithm>
 #include <limits>
 
-namespace dialogs {
+namespace ui {
 namespace {
 
 long long Area(const QRect &r) { return r.isEmpty() ? 0 : 1LL * r.width() * r.height(); }
@@ -42,4 +42,4 @@ QPoint PlaceOnActiveMonitor(const QRect &dialog, const QList<QRect> &monitors,
     return place;
 }
 
-}  // namespace dialogs
+}  // namespace ui

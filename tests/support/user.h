@@ -5,12 +5,12 @@
 #include <QString>
 #include <vector>
 
-#include "dialogs/message_box.h"
+#include "ui/message_box.h"
 
 class QComboBox;
 class QWidget;
 
-namespace ui {
+namespace user {
 
 // Records every box instead of showing it, for as long as it lives.
 class BoxRecorder {
@@ -18,7 +18,7 @@ public:
     BoxRecorder();
     ~BoxRecorder();
 
-    std::vector<dialogs::BoxRequest> boxes;
+    std::vector<ui::BoxRequest> boxes;
 };
 
 // Where a key stroke goes: into an open popup list, or else to the focused control.
@@ -30,11 +30,11 @@ void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void Click(QWidget *widget);
 
 // Clicks the control, selects all its text and types the new one.
-void Enter(QWidget *field, const QString &text);
+void Fill(QWidget *field, const QString &text);
 // Makes the box ready for typing a unit: an editable box emptied and focused; a fixed list
 // focused once letters typed into it before no longer add to a new prefix.
 void ReadyForTyping(QComboBox *box);
 // Opens the box's list with the mouse and picks the item with the keyboard.
 void Pick(QComboBox *box, const QString &item);
 
-}  // namespace ui
+}  // namespace user

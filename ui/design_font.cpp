@@ -1,9 +1,9 @@
-#include "dialogs/design_font.h"
+#include "ui/design_font.h"
 
 #include <QStringList>
 #include <string_view>
 
-namespace dialogs {
+namespace ui {
 namespace {
 
 struct Substitute {
@@ -37,4 +37,4 @@ QFont DesignFont(const FontSpec &designed) {
     return font;
 }
 
-}  // namespace dialogs
+}  // namespace ui

@@ -1,10 +1,10 @@
-#include "dialogs/message_box.h"
+#include "ui/message_box.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
 
-namespace dialogs {
+namespace ui {
 namespace {
 
 BoxPresenter &Presenter() {
@@ -54,4 +54,4 @@ void ShowBox(const BoxRequest &request) {
 
 void SetBoxPresenter(BoxPresenter presenter) { Presenter() = std::move(presenter); }
 
-}  // namespace dialogs
+}  // namespace ui

@@ -10,7 +10,7 @@
 class QMessageBox;
 class QWidget;
 
-namespace dialogs {
+namespace ui {
 
 struct BoxRequest {
     enum class Kind {
@@ -34,4 +34,4 @@ void ShowBox(const BoxRequest &request);
 using BoxPresenter = std::function<void(const BoxRequest &)>;
 void SetBoxPresenter(BoxPresenter presenter);
 
-}  // namespace dialogs
+}  // namespace ui

@@ -1,8 +1,8 @@
-#include "dialogs/failure_route.h"
+#include "ui/failure_route.h"
 
 #include <cstdio>
 
-namespace dialogs {
+namespace ui {
 namespace {
 
 FailureHandler &Handler() {
@@ -22,4 +22,4 @@ void ReportFailure(const numbers::Exception &failure) {
     }
 }
 
-}  // namespace dialogs
+}  // namespace ui

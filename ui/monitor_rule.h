@@ -4,7 +4,7 @@
 #include <QPoint>
 #include <QRect>
 
-namespace dialogs {
+namespace ui {
 
 // The monitor nearest to a window: the one it overlaps most, or, overlapping none, the
 // closest one.
@@ -17,4 +17,4 @@ QRect NearestMonitor(const QRect &window, const QList<QRect> &monitors);
 QPoint PlaceOnActiveMonitor(const QRect &dialog, const QList<QRect> &monitors,
                             const QRect &activeMonitor);
 
-}  // namespace dialogs
+}  // namespace ui

@@ -1,0 +1,16 @@
+#include "dialogs/dialog_table.h"
+
+namespace dialogs {
+
+const Quantity *FindQuantity(const DialogTable &table, std::string_view symbol) {
+    for (const Quantity &quantity : table.quantities)
+        if (quantity.symbol.name == symbol) return &quantity;
+    return nullptr;
+}
+
+std::string_view WorkingUnit(const Quantity &quantity) {
+    if (const UnitBoxSpec *box = UnitBoxOf(quantity)) return box->set->workingUnit;
+    return std::get<UnitLabelSpec>(quantity.unit).text;
+}
+
+}  // namespace dialogs

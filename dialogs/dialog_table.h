@@ -1,0 +1,146 @@
+#pragma once
+// The declarative description of a formula dialog: what its Unit module holds and what
+// FormulaDialog builds. No Qt here, so the tables read like the dialog's description.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "numbers/numbers.h"
+#include "ui/design.h"
+
+namespace dialogs {
+
+using ui::BoxStyle;
+using ui::FontSpec;
+using ui::Rect;
+using ui::UnitBoxSpec;
+
+inline constexpr FontSpec kArialBold15{"Arial", 15, true};
+inline constexpr FontSpec kArialNarrowBold15{"Arial Narrow", 15, true};
+inline constexpr FontSpec kSansSerifBold15{"MS Sans Serif", 15, true};
+inline constexpr FontSpec kSansSerifBold11{"MS Sans Serif", 11, true};
+// The window's own font, taken only where a dialog says so.
+inline constexpr FontSpec kWindowFont{"MS Sans Serif", 11, false};
+
+// The menu item that opens the dialog.
+struct MenuItem {
+    const char *dropDown;  // "A1"
+    const char *name;      // "N1"
+    const char *caption;
+};
+
+// One row of a layout table, in creation order.
+struct ControlSpec {
+    const char *name;
+    Rect geometry;
+    int tabOrder = -1;  // -1: a label, which takes no focus
+};
+
+// A quantity's label: its caption and, for a label that answers a click, the help text.
+struct LabelSpec {
+    const char *name;     // "Label2"
+    const char *caption;  // "m = ", trailing blanks included
+    const char *help = nullptr;
+};
+
+// A fixed unit: the quantity is read and written in this unit, unconverted.
+struct UnitLabelSpec {
+    const char *name;
+    const char *text;
+};
+
+// A quantity's symbol as the steps and screen readers name it ("V0"), and as a school book
+// prints it ("v₀"), where the two differ.
+struct Symbol {
+    constexpr Symbol(const char *symbol) : name(symbol), printed(symbol) {}  // NOLINT: most are one
+    constexpr Symbol(const char *symbol, const char *printedAs)
+        : name(symbol), printed(printedAs) {}
+
+    const char *name;
+    const char *printed;
+};
+
+// One row of a dialog.
+struct Quantity {
+    Symbol symbol;     // "m", {"V0", "v₀"}
+    const char *name;  // the quantity in words: "Масса"
+    LabelSpec label;
+    const char *field;  // "Edit2"
+    std::variant<UnitBoxSpec, UnitLabelSpec> unit;
+};
+
+// What a solve step reads through, by the quantities' symbols: the texts of the fields and
+// unit boxes at the moment of the call.
+class Inputs {
+public:
+    // The quantity's field, parsed.
+    virtual double parse(std::string_view symbol) = 0;
+    // A value given in the unit that the quantity's unit box names, in the working unit.
+    virtual double toBase(std::string_view symbol, double value) = 0;
+    // A working-unit value, in the unit that the quantity's unit box names.
+    virtual double fromBase(std::string_view symbol, double value) = 0;
+
+protected:
+    ~Inputs() = default;
+};
+
+// Where a step's formula is the dialog's formula as it stands.
+inline const std::string kTheFormula;
+
+// If the target's field is exactly empty, solve computes the value written into it.
+struct SolveStep {
+    const char *target;  // the target's symbol
+    // The dialog's formula solved for the target, as printed for pupils: "m = Q/q".
+    std::string formula;
+    std::function<double(Inputs &in)> solve;
+};
+
+struct DialogFonts {
+    FontSpec labels = kArialBold15;
+    FontSpec fields = kArialBold15;
+    FontSpec boxes = kArialBold15;
+    FontSpec button1 = kSansSerifBold15;
+    FontSpec button2 = kSansSerifBold15;
+    int itemHeight = 18;  // of the unit boxes' list items
+};
+
+enum class Background {
+    White,
+    ButtonHighlight,  // the style's highlight colour of button bevels
+};
+
+inline constexpr const char *kLatinC = "C";
+inline constexpr const char *kCyrillicEs = "С";
+
+struct DialogTable {
+    const char *name;  // "Form3"
+    const char *caption;
+    MenuItem menuItem;
+    Rect window;  // outer size and screen position
+    // As printed for pupils, with the quantities' printed symbols, "·" for a product and
+    // "/" for a quotient: "Q = q·m".
+    std::string formula;
+    std::vector<Quantity> quantities;
+    std::vector<ControlSpec> layout;  // also Button1 "Вычислить" and Button2, the Clear button
+    std::vector<SolveStep> steps;
+    const char *clearCaption = kLatinC;
+    DialogFonts fonts = {};
+    Background background = Background::White;
+};
+
+// The quantity with this symbol; nullptr when the table has none.
+const Quantity *FindQuantity(const DialogTable &table, std::string_view symbol);
+
+// The unit box of a quantity, or nullptr where it has a fixed unit label.
+inline const UnitBoxSpec *UnitBoxOf(const Quantity &quantity) {
+    return std::get_if<UnitBoxSpec>(&quantity.unit);
+}
+
+// The unit the quantity is given and computed in by its formula: its unit box's working
+// unit, or the text of its fixed unit label.
+std::string_view WorkingUnit(const Quantity &quantity);
+
+}  // namespace dialogs
