@@ -1,15 +1,21 @@
 #include "dialogs/formula_dialog.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 #include "ui/design_font.h"
 #include "ui/designed_geometry.h"
@@ -47,20 +53,31 @@ constexpr std::string_view kClear = "Button2";
 
 }  // namespace
 
+// Reads the fields and unit boxes for a step, and records what it read.
 class FormulaDialog::FieldReader final : public Inputs {
 public:
-    explicit FieldReader(const FormulaDialog &dialog) : dialog_(dialog) {}
+    FieldReader(const FormulaDialog &dialog, StepRecord &record)
+        : dialog_(dialog), record_(record) {}
 
     double parse(std::string_view symbol) override {
-        return numbers::ParseNumber(Utf8(dialog_.row(symbol).field->text()), dialog_.format_);
+        std::string text = Utf8(dialog_.row(symbol).field->text());
+        const double value = numbers::ParseNumber(text, dialog_.format_);
+        record_.parsed(symbol, std::move(text), value);
+        return value;
     }
     double toBase(std::string_view symbol, double value) override {
         const ui::UnitBox *box = unitBox(symbol);
-        return numbers::ToBase(box->unitSet(), Utf8(box->currentText()), value);
+        std::string unit = Utf8(box->currentText());
+        const double working = numbers::ToBase(box->unitSet(), unit, value);
+        record_.converted(symbol, std::move(unit), working);
+        return working;
     }
     double fromBase(std::string_view symbol, double value) override {
         const ui::UnitBox *box = unitBox(symbol);
-        return numbers::FromBase(box->unitSet(), Utf8(box->currentText()), value);
+        std::string unit = Utf8(box->currentText());
+        const double result = numbers::FromBase(box->unitSet(), unit, value);
+        record_.convertedResult(std::move(unit), value);
+        return result;
     }
 
 private:
@@ -73,6 +90,7 @@ private:
     }
 
     const FormulaDialog &dialog_;
+    StepRecord &record_;
 };
 
 FormulaDialog::FormulaDialog(const DialogTable &table, numbers::NumberFormat format)
@@ -87,6 +105,7 @@ FormulaDialog::FormulaDialog(const DialogTable &table, numbers::NumberFormat for
     build();
     orderTabs();
     nameForScreenReaders();
+    offerSolution();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         if (now && now->window() == this) showDefaultFrames(now);
     });
@@ -263,13 +282,62 @@ void FormulaDialog::clearFields() {
 }
 
 void FormulaDialog::solve() {
-    FieldReader reader(*this);
     for (const SolveStep &step : table_.steps) {
         QLineEdit *target = row(step.target).field;
         if (!target->text().isEmpty()) continue;
+        solved_.reset();
+        copySolution_->setEnabled(false);
+        StepRecord record(table_, step);
+        FieldReader reader(*this, record);
         const double value = step.solve(reader);
+        record.wrote(value);
         target->setText(QString::fromStdString(numbers::FormatNumber(value, format_)));
+        solved_ = Solved{std::move(record), format_, texts()};
+        copySolution_->setEnabled(true);
     }
+}
+
+QStringList FormulaDialog::texts() const {
+    QStringList texts;
+    for (const Row &row : rows_)
+        texts << row.field->text() << (row.box ? row.box->currentText() : QString());
+    return texts;
+}
+
+bool FormulaDialog::holdsSolution() const { return solved_ && solved_->texts == texts(); }
+
+void FormulaDialog::offerSolution() {
+    copySolution_ = new QAction(QStringLiteral("Копировать решение"), this);
+    copySolution_->setObjectName(QStringLiteral("CopySolution"));
+    copySolution_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    copySolution_->setShortcutContext(Qt::WindowShortcut);
+    copySolution_->setEnabled(false);
+    connect(copySolution_, &QAction::triggered, this, ui::Guarded([this] { copySolution(); }));
+    // The dialog's background and its labels offer it in their context menu.
+    addAction(copySolution_);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    const auto follow = [this] { copySolution_->setEnabled(holdsSolution()); };
+    for (const Row &row : rows_) {
+        connect(row.field, &QLineEdit::textChanged, this, follow);
+        if (row.box) connect(row.box, &QComboBox::currentTextChanged, this, follow);
+    }
+}
+
+void FormulaDialog::copySolution() {
+    if (!holdsSolution()) return;
+    const WorkedSolution solution = WriteSolution(solved_->record, solved_->format);
+    auto *data = new QMimeData;
+    data->setHtml(QString::fromStdString(solution.html));
+    data->setText(QString::fromStdString(solution.plain));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+// A field's own menu, with the solution after a separator.
+void FormulaDialog::showFieldMenu(QLineEdit *field, const QPoint &at) {
+    const std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+    menu->addSeparator();
+    menu->addAction(copySolution_);
+    menu->exec(at);
 }
 
 void FormulaDialog::showHelp(const Quantity &quantity) {
@@ -299,6 +367,12 @@ bool FormulaDialog::eventFilter(QObject *watched, QEvent *event) {
         const int k = key->key();
         if (onButton && (k == Qt::Key_Right || k == Qt::Key_Down)) return focusNextPrevChild(true);
         if (onButton && (k == Qt::Key_Left || k == Qt::Key_Up)) return focusNextPrevChild(false);
+    }
+    if (event->type() == QEvent::ContextMenu) {
+        if (auto *field = qobject_cast<QLineEdit *>(watched)) {
+            showFieldMenu(field, static_cast<QContextMenuEvent *>(event)->globalPos());
+            return true;
+        }
     }
     if (event->type() == QEvent::MouseButtonRelease) {
         auto *mouse = static_cast<QMouseEvent *>(event);

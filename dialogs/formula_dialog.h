@@ -1,12 +1,16 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "dialogs/dialog_table.h"
+#include "dialogs/worked_solution.h"
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -25,6 +29,11 @@ namespace dialogs {
 // Enter with Shift, Ctrl or Alt does nothing; otherwise Enter on a button clicks that
 // button and anywhere else clicks Button1. An open unit list takes Enter and Escape
 // itself. On a button the arrow keys move the focus like Tab and Shift+Tab.
+//
+// After a pass that wrote a result the dialog holds the worked solution of that step, for
+// as long as every field and unit box holds the text it held right after the pass:
+// Ctrl+Shift+C, or "Копировать решение" in the context menu of the dialog, its labels and
+// its fields, copies it to the clipboard as a table (HTML) and as plain text.
 class FormulaDialog : public QWidget {
     Q_OBJECT
 
@@ -68,6 +77,12 @@ private:
     void showHelp(const Quantity &quantity);
     void showDefaultFrames(QWidget *focus);
     bool handleEnter(QKeyEvent *event);
+    // What every field and unit box holds, in row order.
+    QStringList texts() const;
+    bool holdsSolution() const;
+    void offerSolution();
+    void copySolution();
+    void showFieldMenu(QLineEdit *field, const QPoint &at);
 
     const DialogTable &table_;
     numbers::NumberFormat format_;
@@ -76,6 +91,15 @@ private:
     QPushButton *clear_ = nullptr;
     std::vector<Row> rows_;  // in the table's order of quantities
     std::vector<std::pair<const ControlSpec *, QWidget *>> controls_;  // in creation order
+
+    // The last step that wrote a result, and the texts right after it.
+    struct Solved {
+        StepRecord record;
+        numbers::NumberFormat format;
+        QStringList texts;
+    };
+    std::optional<Solved> solved_;
+    QAction *copySolution_ = nullptr;
 
     // Fonts are given, and labels sized to their text, when the dialog is first shown: a
     // hidden dialog's fonts would otherwise be loaded at start-up, and most dialogs of a

@@ -251,14 +251,6 @@ const SolveCase kFailures[] = {
      {{"ComboBox1", "м/с"}, {"ComboBox2", "г"}}, "", "Floating point division by zero."},
 };
 
-// The case's name as GoogleTest allows it, numbered since Cyrillic letters all become "_".
-std::string CaseName(const char *name) {
-    std::string id;
-    for (const char c : std::string(name))
-        id += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return id;
-}
-
 class Solves : public SolveTest, public ::testing::WithParamInterface<std::tuple<SolveCase, UnitEntry>> {};
 
 TEST_P(Solves, WriteTheTarget) {

@@ -1,7 +1,8 @@
 // Every registered table is whole and consistent: each control it names is laid out once
 // and belongs to a quantity or is a button, each quantity has its label, field and unit,
 // the tab orders are a permutation, and each quantity is the target of one step, which reads
-// every other quantity once and converts only what has a unit box.
+// every other quantity once, converts only what has a unit box, and whose printed formula
+// names what it reads.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "dialogs/registry.h"
+#include "dialogs/worked_solution.h"
 
 namespace {
 
@@ -130,6 +132,11 @@ TEST_P(Tables, SolveEachQuantityInOneStepFromAllTheOthers) {
         const std::string printed = target->symbol.printed;
         const std::string &formula = step.formula.empty() ? table.formula : step.formula;
         EXPECT_EQ(formula.substr(0, printed.size() + 3), printed + " = ") << formula;
+        // The formula, solved for the target, names exactly the quantities the step reads.
+        std::vector<std::string> named;
+        for (const Quantity *quantity : SymbolsIn(table, formula.substr(printed.size() + 3)))
+            named.push_back(quantity->symbol.name);
+        std::sort(named.begin(), named.end());
 
         Probe probe(table);
         step.solve(probe);
@@ -139,6 +146,7 @@ TEST_P(Tables, SolveEachQuantityInOneStepFromAllTheOthers) {
         std::sort(others.begin(), others.end());
         std::sort(probe.parsed.begin(), probe.parsed.end());
         EXPECT_EQ(probe.parsed, others) << "every other quantity, each once";
+        EXPECT_EQ(named, others) << formula;
         std::vector<std::string> boxed;
         for (const std::string &symbol : others)
             if (UnitBoxOf(*FindQuantity(table, symbol))) boxed.push_back(symbol);

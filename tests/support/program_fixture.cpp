@@ -81,3 +81,10 @@ void SolveTest::fillIn(const SolveCase &c, UnitEntry how) {
     }
     if (last) user::Click(last);
 }
+
+std::string CaseName(const char *name) {
+    std::string id;
+    for (const char c : std::string(name))
+        id += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return id;
+}

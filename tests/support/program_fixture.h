@@ -59,6 +59,9 @@ struct SolveCase {
 
 enum class UnitEntry { Picked, Typed };
 
+// A case's name as GoogleTest allows it, numbered since Cyrillic letters all become "_".
+std::string CaseName(const char *name);
+
 // Runs a case through real key events: opens the dialog, sets the units, types the fields
 // and presses Enter in the last one.
 class SolveTest : public ProgramTest {

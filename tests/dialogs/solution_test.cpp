@@ -1,0 +1,549 @@
+// The worked solution a dialog copies after a solve: in every dialog for one solve that
+// converts a unit, both forms compared whole, plus a rounded answer, a negative power of ten
+// and a negative value; and when there is none to copy.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <QTimer>
+#include <optional>
+
+#include "program_fixture.h"
+
+namespace {
+
+struct SolutionCase {
+    SolveCase solve;
+    // "~" stands for the no-break space between a number and its unit.
+    const char *plain;
+    // The HTML table's cells row by row, as a word processor reads them: " | " between
+    // cells, " / " for a line break, "^" where the cell above reaches down.
+    const char *cells;
+};
+
+QString NoBreak(const char *text) { return QString::fromUtf8(text).replace('~', QChar(0x00A0)); }
+
+// The cells of the first table of an HTML text, read by Qt's own HTML reader.
+QString CellsOf(const QString &html) {
+    QTextDocument document;
+    document.setHtml(html);
+    QTextTable *table = nullptr;
+    for (QTextFrame *frame : document.rootFrame()->childFrames())
+        if ((table = qobject_cast<QTextTable *>(frame))) break;
+    if (!table) return "no table";
+    QStringList rows;
+    for (int r = 0; r < table->rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < table->columns(); ++c) {
+            const QTextTableCell cell = table->cellAt(r, c);
+            if (cell.column() != c) continue;
+            if (cell.row() != r) {
+                cells << "^";
+                continue;
+            }
+            QTextCursor cursor = cell.firstCursorPosition();
+            cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            cells << cursor.selectedText().replace(QChar::LineSeparator, " / ");
+        }
+        rows << cells.join(" | ");
+    }
+    return rows.join('\n');
+}
+
+const SolutionCase kSolutions[] = {
+    {{"Form3 Q from m in г",
+      "N1",
+      {{"Edit1", "4,4e7"}, {"Edit2", "200"}},
+      {{"ComboBox1", "г"}},
+      "Edit3",
+      ""},
+     R"(Дано:
+q = 4,4·10⁷~Дж/кг
+m = 200~г
+СИ:
+m = 0,2~кг
+Найти:
+Q — ?
+Решение:
+Q = q·m
+Q = 4,4·10⁷~Дж/кг · 0,2~кг = 8,8·10⁶~Дж
+Ответ: Q = 8,8·10⁶~Дж)",
+     R"(Дано: | СИ: | Решение:
+q = 4,4·10⁷~Дж/кг |  | Q = q·m / Q = 4,4·10⁷~Дж/кг · 0,2~кг = 8,8·10⁶~Дж
+m = 200~г | 0,2~кг | ^
+Найти: / Q — ? |  | ^
+Ответ: Q = 8,8·10⁶~Дж)"},
+    {{"Form4 λ from m in г",
+      "Unit41",
+      {{"Edit2", "500"}, {"Edit3", "167000"}},
+      {{"ComboBox1", "г"}},
+      "Edit1",
+      ""},
+     R"(Дано:
+m = 500~г
+Q = 167000~Дж
+СИ:
+m = 0,5~кг
+Найти:
+λ — ?
+Решение:
+Q = λ·m
+λ = Q/m
+λ = 167000~Дж / 0,5~кг = 3,34·10⁵~Дж/кг
+Ответ: λ = 3,34·10⁵~Дж/кг)",
+     R"(Дано: | СИ: | Решение:
+m = 500~г | 0,5~кг | Q = λ·m / λ = Q/m / λ = 167000~Дж / 0,5~кг = 3,34·10⁵~Дж/кг
+Q = 167000~Дж |  | ^
+Найти: / λ — ? |  | ^
+Ответ: λ = 3,34·10⁵~Дж/кг)"},
+    {{"Form5 Q from m in т",
+      "Unit51",
+      {{"Edit1", "2,3e6"}, {"Edit2", "2"}},
+      {{"ComboBox1", "т"}},
+      "Edit3",
+      ""},
+     R"(Дано:
+L = 2,3·10⁶~Дж/кг
+m = 2~т
+СИ:
+m = 2000~кг
+Найти:
+Q — ?
+Решение:
+Q = L·m
+Q = 2,3·10⁶~Дж/кг · 2000~кг = 4,6·10⁹~Дж
+Ответ: Q = 4,6·10⁹~Дж)",
+     R"(Дано: | СИ: | Решение:
+L = 2,3·10⁶~Дж/кг |  | Q = L·m / Q = 2,3·10⁶~Дж/кг · 2000~кг = 4,6·10⁹~Дж
+m = 2~т | 2000~кг | ^
+Найти: / Q — ? |  | ^
+Ответ: Q = 4,6·10⁹~Дж)"},
+    {{"Form6 I from t in мин",
+      "Unit61",
+      {{"Edit1", "120"}, {"Edit2", "2"}},
+      {{"ComboBox1", "мин"}},
+      "Edit3",
+      ""},
+     R"(Дано:
+q = 120~Кл
+t = 2~мин
+СИ:
+t = 120~с
+Найти:
+I — ?
+Решение:
+I = q/t
+I = 120~Кл / 120~с = 1~А
+Ответ: I = 1~А)",
+     R"(Дано: | СИ: | Решение:
+q = 120~Кл |  | I = q/t / I = 120~Кл / 120~с = 1~А
+t = 2~мин | 120~с | ^
+Найти: / I — ? |  | ^
+Ответ: I = 1~А)"},
+    {{"Form7 A in кДж",
+      "Unit71",
+      {{"Edit2", "500"}, {"Edit3", "1000"}},
+      {{"ComboBox1", "кДж"}},
+      "Edit1",
+      ""},
+     R"(Дано:
+q = 500~Кл
+U = 1000~В
+Найти:
+A — ?
+Решение:
+U = A/q
+A = U·q
+A = 1000~В · 500~Кл = 5·10⁵~Дж = 500~кДж
+Ответ: A = 500~кДж)",
+     R"(Дано: | СИ: | Решение:
+q = 500~Кл |  | U = A/q / A = U·q / A = 1000~В · 500~Кл = 5·10⁵~Дж = 500~кДж
+U = 1000~В |  | ^
+Найти: / A — ? |  | ^
+Ответ: A = 500~кДж)"},
+    {{"Form8 I from R in кОм",
+      "Unit81",
+      {{"Edit1", "220"}, {"Edit2", "2"}},
+      {{"ComboBox1", "В"}, {"ComboBox2", "кОм"}},
+      "Edit3",
+      ""},
+     R"(Дано:
+U = 220~В
+R = 2~кОм
+СИ:
+R = 2000~Ом
+Найти:
+I — ?
+Решение:
+I = U/R
+I = 220~В / 2000~Ом = 0,11~А
+Ответ: I = 0,11~А)",
+     R"(Дано: | СИ: | Решение:
+U = 220~В |  | I = U/R / I = 220~В / 2000~Ом = 0,11~А
+R = 2~кОм | 2000~Ом | ^
+Найти: / I — ? |  | ^
+Ответ: I = 0,11~А)"},
+    {{"Form9 R from l in см",
+      "Unit91",
+      {{"Edit1", "0,017"}, {"Edit2", "200"}, {"Edit3", "0,5"}},
+      {{"ComboBox1", "см"}, {"ComboBox2", "мм^2"}},
+      "Edit4",
+      ""},
+     R"(Дано:
+ρ = 0,017~Ом·мм²/м
+l = 200~см
+S = 0,5~мм²
+СИ:
+l = 2~м
+Найти:
+R — ?
+Решение:
+R = ρ·l/S
+R = 0,017~Ом·мм²/м · 2~м / 0,5~мм² = 0,068~Ом
+Ответ: R = 0,068~Ом)",
+     R"(Дано: | СИ: | Решение:
+ρ = 0,017~Ом·мм²/м |  | R = ρ·l/S / R = 0,017~Ом·мм²/м · 2~м / 0,5~мм² = 0,068~Ом
+l = 200~см | 2~м | ^
+S = 0,5~мм² |  | ^
+Найти: / R — ? |  | ^
+Ответ: R = 0,068~Ом)"},
+    {{"Form10 P from A in кДж",
+      "Unit101",
+      {{"Edit1", "2"}, {"Edit2", "10"}},
+      {{"ComboBox2", "кДж"}, {"ComboBox1", "сек"}},
+      "Edit3",
+      ""},
+     R"(Дано:
+A = 2~кДж
+t = 10~с
+СИ:
+A = 2000~Дж
+Найти:
+P — ?
+Решение:
+P = A/t
+P = 2000~Дж / 10~с = 200~Вт
+Ответ: P = 200~Вт)",
+     R"(Дано: | СИ: | Решение:
+A = 2~кДж | 2000~Дж | P = A/t / P = 2000~Дж / 10~с = 200~Вт
+t = 10~с |  | ^
+Найти: / P — ? |  | ^
+Ответ: P = 200~Вт)"},
+    {{"Form11 A from t in мин",
+      "Unit111",
+      {{"Edit1", "5"}, {"Edit2", "2"}, {"Edit3", "1"}},
+      {{"ComboBox1", "В"}, {"ComboBox2", "А"}, {"ComboBox3", "мин"}},
+      "Edit4",
+      ""},
+     R"(Дано:
+U = 5~В
+I = 2~А
+t = 1~мин
+СИ:
+t = 60~с
+Найти:
+A — ?
+Решение:
+A = U·I·t
+A = 5~В · 2~А · 60~с = 600~Дж
+Ответ: A = 600~Дж)",
+     R"(Дано: | СИ: | Решение:
+U = 5~В |  | A = U·I·t / A = 5~В · 2~А · 60~с = 600~Дж
+I = 2~А |  | ^
+t = 1~мин | 60~с | ^
+Найти: / A — ? |  | ^
+Ответ: A = 600~Дж)"},
+    {{"Form12 I in кА by the square root",
+      "Unit121",
+      {{"Edit2", "4"}, {"Edit3", "25"}, {"Edit4", "400"}},
+      {{"ComboBox1", "кА"}, {"ComboBox2", "Ом"}, {"ComboBox3", "сек"}},
+      "Edit1",
+      ""},
+     R"(Дано:
+R = 4~Ом
+t = 25~с
+Q = 400~Дж
+Найти:
+I — ?
+Решение:
+Q = I²·R·t
+I = √(Q/(R·t))
+I = √(400~Дж / (4~Ом · 25~с)) = 2~А = 0,002~кА
+Ответ: I = 0,002~кА)",
+     R"(Дано: | СИ: | Решение:
+R = 4~Ом |  | Q = I²·R·t / I = √(Q/(R·t)) / I = √(400~Дж / (4~Ом · 25~с)) = 2~А = 0,002~кА
+t = 25~с |  | ^
+Q = 400~Дж |  | ^
+Найти: / I — ? |  | ^
+Ответ: I = 0,002~кА)"},
+    {{"Form13 a from v in кмч",
+      "N2",
+      {{"Edit2", "72"}, {"Edit3", "0"}, {"Edit4", "10"}},
+      {{"ComboBox1", "км/ч"}, {"ComboBox2", "м/с"}, {"ComboBox3", "с"}},
+      "Edit1",
+      ""},
+     R"(Дано:
+v = 72~км/ч
+v₀ = 0~м/с
+t = 10~с
+СИ:
+v = 20~м/с
+Найти:
+a — ?
+Решение:
+a = (v − v₀)/t
+a = (20~м/с − 0~м/с) / 10~с = 2~м/с²
+Ответ: a = 2~м/с²)",
+     R"(Дано: | СИ: | Решение:
+v = 72~км/ч | 20~м/с | a = (v − v₀)/t / a = (20~м/с − 0~м/с) / 10~с = 2~м/с²
+v₀ = 0~м/с |  | ^
+t = 10~с |  | ^
+Найти: / a — ? |  | ^
+Ответ: a = 2~м/с²)"},
+    {{"Form14 a from F in КН",
+      "N3",
+      {{"Edit2", "2"}, {"Edit3", "500"}},
+      {{"ComboBox1", "КН"}, {"ComboBox2", "кг"}},
+      "Edit1",
+      ""},
+     R"(Дано:
+F = 2~КН
+m = 500~кг
+СИ:
+F = 2000~Н
+Найти:
+a — ?
+Решение:
+a = F/m
+a = 2000~Н / 500~кг = 4~м/с²
+Ответ: a = 4~м/с²)",
+     R"(Дано: | СИ: | Решение:
+F = 2~КН | 2000~Н | a = F/m / a = 2000~Н / 500~кг = 4~м/с²
+m = 500~кг |  | ^
+Найти: / a — ? |  | ^
+Ответ: a = 4~м/с²)"},
+    {{"Form15 v in кмч by the square root",
+      "N4",
+      {{"Edit1", "2"}, {"Edit3", "50"}},
+      {{"ComboBox1", "км/ч"}, {"ComboBox2", "м"}},
+      "Edit2",
+      ""},
+     R"(Дано:
+a = 2~м/с²
+r = 50~м
+Найти:
+v — ?
+Решение:
+a = v²/r
+v = √(a·r)
+v = √(2~м/с² · 50~м) = 10~м/с = 36~км/ч
+Ответ: v = 36~км/ч)",
+     R"(Дано: | СИ: | Решение:
+a = 2~м/с² |  | a = v²/r / v = √(a·r) / v = √(2~м/с² · 50~м) = 10~м/с = 36~км/ч
+r = 50~м |  | ^
+Найти: / v — ? |  | ^
+Ответ: v = 36~км/ч)"},
+    {{"Form16 p from v in кмч and m in г",
+      "sad1",
+      {{"Edit2", "36"}, {"Edit3", "500"}},
+      {{"ComboBox1", "км/ч"}, {"ComboBox2", "г"}},
+      "Edit1",
+      ""},
+     R"(Дано:
+v = 36~км/ч
+m = 500~г
+СИ:
+v = 10~м/с
+m = 0,5~кг
+Найти:
+p — ?
+Решение:
+p = m·v
+p = 0,5~кг · 10~м/с = 5~кг·м/с
+Ответ: p = 5~кг·м/с)",
+     R"(Дано: | СИ: | Решение:
+v = 36~км/ч | 10~м/с | p = m·v / p = 0,5~кг · 10~м/с = 5~кг·м/с
+m = 500~г | 0,5~кг | ^
+Найти: / p — ? |  | ^
+Ответ: p = 5~кг·м/с)"},
+    {{"Form10 t in ч answered rounded",
+      "Unit101",
+      {{"Edit1", "1924"}, {"Edit3", "1"}},
+      {{"ComboBox2", "Дж"}, {"ComboBox1", "ч"}},
+      "Edit2",
+      ""},
+     R"(Дано:
+A = 1924~Дж
+P = 1~Вт
+Найти:
+t — ?
+Решение:
+P = A/t
+t = A/P
+t = 1924~Дж / 1~Вт = 1924~с = 0,534444444444445~ч
+Ответ: t ≈ 0,534~ч)",
+     R"(Дано: | СИ: | Решение:
+A = 1924~Дж |  | P = A/t / t = A/P / t = 1924~Дж / 1~Вт = 1924~с = 0,534444444444445~ч
+P = 1~Вт |  | ^
+Найти: / t — ? |  | ^
+Ответ: t ≈ 0,534~ч)"},
+    {{"Form9 S in м2 with a negative power",
+      "Unit91",
+      {{"Edit1", "2"}, {"Edit2", "3"}, {"Edit4", "1"}},
+      {{"ComboBox1", "м"}, {"ComboBox2", "м^2"}},
+      "Edit3",
+      ""},
+     R"(Дано:
+ρ = 2~Ом·мм²/м
+l = 3~м
+R = 1~Ом
+Найти:
+S — ?
+Решение:
+R = ρ·l/S
+S = ρ·l/R
+S = 2~Ом·мм²/м · 3~м / 1~Ом = 6~мм² = 6·10⁻⁶~м²
+Ответ: S = 6·10⁻⁶~м²)",
+     R"(Дано: | СИ: | Решение:
+ρ = 2~Ом·мм²/м |  | R = ρ·l/S / S = ρ·l/R / S = 2~Ом·мм²/м · 3~м / 1~Ом = 6~мм² = 6·10⁻⁶~м²
+l = 3~м |  | ^
+R = 1~Ом |  | ^
+Найти: / S — ? |  | ^
+Ответ: S = 6·10⁻⁶~м²)"},
+    {{"Form13 v0 from a negative a",
+      "N2",
+      {{"Edit1", "-2"}, {"Edit2", "10"}, {"Edit4", "5"}},
+      {{"ComboBox1", "м/с"}, {"ComboBox2", "м/с"}, {"ComboBox3", "с"}},
+      "Edit3",
+      ""},
+     R"(Дано:
+a = −2~м/с²
+v = 10~м/с
+t = 5~с
+Найти:
+v₀ — ?
+Решение:
+a = (v − v₀)/t
+v₀ = v − a·t
+v₀ = 10~м/с − (−2~м/с²) · 5~с = 20~м/с
+Ответ: v₀ = 20~м/с)",
+     R"(Дано: | СИ: | Решение:
+a = −2~м/с² |  | a = (v − v₀)/t / v₀ = v − a·t / v₀ = 10~м/с − (−2~м/с²) · 5~с = 20~м/с
+v = 10~м/с |  | ^
+t = 5~с |  | ^
+Найти: / v₀ — ? |  | ^
+Ответ: v₀ = 20~м/с)"}};
+
+class Solution : public SolveTest {
+protected:
+    void copy() { user::Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier); }
+    const QMimeData *copied() const { return QGuiApplication::clipboard()->mimeData(); }
+};
+
+class Solutions : public Solution, public ::testing::WithParamInterface<SolutionCase> {};
+
+TEST_P(Solutions, CopyBothFormsOfTheStepThatRan) {
+    const SolutionCase &c = GetParam();
+    fillIn(c.solve, UnitEntry::Picked);
+    user::Press(Qt::Key_Return);
+    ASSERT_TRUE(recorder_->boxes.empty());
+    copy();
+    ASSERT_TRUE(copied()->hasHtml() && copied()->hasText());
+    EXPECT_EQ(copied()->text(), NoBreak(c.plain));
+    EXPECT_EQ(CellsOf(copied()->html()), NoBreak(c.cells));
+}
+
+INSTANTIATE_TEST_SUITE_P(AllDialogs, Solutions, ::testing::ValuesIn(kSolutions), [](const auto &info) {
+    return std::to_string(info.index) + "_" + CaseName(info.param.solve.name);
+});
+
+// The table's markup as it is pasted: lines between the columns and above what is to be
+// found, the solution beside the given values, the answer across the foot.
+TEST_F(Solution, IsATableWithTheExerciseBookLines) {
+    fillIn(kSolutions[0].solve, UnitEntry::Picked);
+    user::Press(Qt::Key_Return);
+    copy();
+    EXPECT_EQ(copied()->html(), NoBreak(R"(<html><head><meta charset="utf-8"></head><body>
+<table cellspacing="0" cellpadding="4">
+<tr><td valign="top">Дано:</td><td valign="top" style="border-left: 1px solid black">СИ:</td><td valign="top" style="border-left: 1px solid black">Решение:</td></tr>
+<tr><td valign="top">q = 4,4·10⁷~Дж/кг</td><td valign="top" style="border-left: 1px solid black"></td><td rowspan="3" valign="top" style="border-left: 1px solid black">Q = q·m<br>Q = 4,4·10⁷~Дж/кг · 0,2~кг = 8,8·10⁶~Дж</td></tr>
+<tr><td valign="top">m = 200~г</td><td valign="top" style="border-left: 1px solid black">0,2~кг</td></tr>
+<tr><td style="border-top: 1px solid black">Найти:<br>Q — ?</td><td style="border-top: 1px solid black; border-left: 1px solid black"></td></tr>
+<tr><td colspan="3">Ответ: Q = 8,8·10⁶~Дж</td></tr>
+</table>
+</body></html>)"));
+}
+
+// Whether the dialog offers a solution: its action's state, the item in a field's context
+// menu and in the background's, and what the shortcut copies.
+class SolutionOffer : public Solution {
+protected:
+    bool offered() {
+        const bool action = dialog_->findChild<QAction *>("CopySolution")->isEnabled();
+        EXPECT_EQ(menuItemEnabled(field("Edit1")), action);
+        EXPECT_EQ(menuItemEnabled(dialog_->findChild<QLabel *>("Label1")), action);
+        // A closed menu gives the dialog back.
+        dialog_->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog_));
+        QGuiApplication::clipboard()->setText("nothing copied");
+        copy();
+        EXPECT_EQ(copied()->text() != "nothing copied", action);
+        return action;
+    }
+
+private:
+    // Opens the control's context menu and reads its "Копировать решение" item.
+    static bool menuItemEnabled(QWidget *control) {
+        std::optional<bool> enabled;
+        QTimer::singleShot(0, [&enabled] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu) return;
+            enabled = false;
+            for (const QAction *item : menu->actions())
+                if (item->text() == "Копировать решение") enabled = item->isEnabled();
+            menu->close();
+        });
+        QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                  control->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(control, &request);
+        EXPECT_TRUE(enabled.has_value()) << "no menu on " << control->objectName().toStdString();
+        return enabled.value_or(false);
+    }
+};
+
+TEST_F(SolutionOffer, LastsWhileEveryTextIsWhatTheSolveLeft) {
+    const SolveCase &heat = kSolutions[0].solve;
+    open("N1");
+    EXPECT_FALSE(offered()) << "before the first solve";
+    fillIn(heat, UnitEntry::Picked);
+    user::Press(Qt::Key_Return);
+    EXPECT_TRUE(offered()) << "after it";
+
+    user::Fill(field("Edit1"), "4,5e7");
+    EXPECT_FALSE(offered()) << "once a field changed";
+    user::Fill(field("Edit1"), "4,4e7");
+    EXPECT_TRUE(offered()) << "with every text as the solve left it again";
+    user::Pick(box("ComboBox1"), "кг");
+    EXPECT_FALSE(offered()) << "once a unit box changed";
+
+    user::Fill(field("Edit3"), "");
+    user::Press(Qt::Key_Return);
+    EXPECT_TRUE(offered()) << "after solving again";
+    EXPECT_TRUE(copied()->text().contains(NoBreak("m = 200~кг")));
+    EXPECT_FALSE(copied()->text().contains("СИ:")) << "the new solution, not the old one";
+
+    user::Fill(field("Edit3"), "");
+    user::Fill(field("Edit2"), "x");
+    user::Press(Qt::Key_Return);
+    EXPECT_EQ(recorder_->boxes.size(), 1u);
+    EXPECT_FALSE(offered()) << "after a failure";
+}
+
+}  // namespace
