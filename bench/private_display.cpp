@@ -70,14 +70,14 @@ PrivateDisplay::~PrivateDisplay() {
     waitpid(server_, nullptr, 0);
 }
 
-xcb_window_t PrivateDisplay::awaitMap(int exitFd, const std::string &what) {
+xcb_window_t PrivateDisplay::awaitMap(Layer layer, int exitFd, const std::string &what) {
     const Clock::time_point deadline = Clock::now() + kPatience;
     pollfd watched[] = {{xcb_get_file_descriptor(connection_), POLLIN, 0}, {exitFd, POLLIN, 0}};
     for (;;) {
         while (Reply<xcb_generic_event_t> event{xcb_poll_for_event(connection_), free}) {
             if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY) continue;
             const auto *map = reinterpret_cast<const xcb_map_notify_event_t *>(event.get());
-            if (!map->override_redirect) return map->window;
+            if (bool(map->override_redirect) == (layer == Layer::Popup)) return map->window;
         }
         if (xcb_connection_has_error(connection_)) Fail("lost the connection to " + name_);
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
@@ -88,10 +88,31 @@ xcb_window_t PrivateDisplay::awaitMap(int exitFd, const std::string &what) {
     }
 }
 
+void PrivateDisplay::focus(xcb_window_t window) {
+    xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+}
+
 void PrivateDisplay::forgetEvents() {
     // A round trip: whatever the server sent before its reply is in the queue then.
     free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
     while (xcb_generic_event_t *event = xcb_poll_for_event(connection_)) free(event);
+}
+
+xcb_atom_t PrivateDisplay::atom(const char *name) {
+    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection_, 0, strlen(name), name);
+    const Reply<xcb_intern_atom_reply_t> reply{xcb_intern_atom_reply(connection_, cookie, nullptr),
+                                               free};
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+std::string PrivateDisplay::title(xcb_window_t window) {
+    const xcb_get_property_cookie_t cookie = xcb_get_property(
+        connection_, 0, window, atom("_NET_WM_NAME"), atom("UTF8_STRING"), 0, 1024);
+    const Reply<xcb_get_property_reply_t> reply{
+        xcb_get_property_reply(connection_, cookie, nullptr), free};
+    if (!reply) return {};
+    return {static_cast<const char *>(xcb_get_property_value(reply.get())),
+            size_t(xcb_get_property_value_length(reply.get()))};
 }
 
 }  // namespace bench

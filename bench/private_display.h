@@ -11,6 +11,9 @@ namespace bench {
 
 class PrivateDisplay {
 public:
+    // Ordinary top-level windows, or popups such as menus, which are override-redirect.
+    enum class Layer { Window, Popup };
+
     PrivateDisplay();
     ~PrivateDisplay();
     PrivateDisplay(const PrivateDisplay &) = delete;
@@ -19,14 +22,18 @@ public:
     const std::string &name() const { return name_; }
     xcb_connection_t *connection() const { return connection_; }
 
-    // The next top-level window that is mapped, other than override-redirect ones such as
-    // menus. Fails, naming `what` it waits for, after ten seconds or as soon as `exitFd` (a
-    // program's pidfd) tells it has ended.
-    xcb_window_t awaitMap(int exitFd, const std::string &what);
+    // The next top-level window of the layer that is mapped. Fails, naming `what` it waits
+    // for, after ten seconds or as soon as `exitFd` (a program's pidfd) tells it has ended.
+    xcb_window_t awaitMap(Layer layer, int exitFd, const std::string &what);
+    // Gives the window the keyboard, as a window manager would when it is mapped.
+    void focus(xcb_window_t window);
     // Drops every event the server has sent so far.
     void forgetEvents();
+    std::string title(xcb_window_t window);
 
 private:
+    xcb_atom_t atom(const char *name);
+
     pid_t server_;
     std::string name_;
     xcb_connection_t *connection_;

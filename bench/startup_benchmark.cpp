@@ -1,10 +1,13 @@
-// Start-up time and memory of physcalc against reference programs, on a private X server
-// without a window manager:
+// Start-up time and memory of physcalc against reference programs, and the time physcalc
+// takes to open its first dialog, on a private X server without a window manager:
 //   startup_benchmark ROUNDS PHYSCALC REFERENCE...
 // Each round starts every program once, in an order that rotates from round to round, and
 // times it from exec to the X server's map of its first top-level window; the program's
-// peak resident memory is read then. It prints min/median/max per program and the median of
+// peak resident memory is read then. physcalc is then sent Alt+8, and once its menu is
+// mapped, Return, which opens the menu's first item; the time from the Return to the map of
+// that dialog is its first opening. It prints min/median/max per program and the median of
 // the rounds' ratios physcalc ÷ each reference.
+#include <X11/keysym.h>
 #include <stdlib.h>
 
 #include <charconv>
@@ -15,15 +18,19 @@
 #include <vector>
 
 #include "fail.h"
+#include "fake_keyboard.h"
 #include "private_display.h"
 #include "spread.h"
 #include "started_program.h"
 
 namespace {
 
+using bench::PrivateDisplay;
 using Clock = std::chrono::steady_clock;
 
 constexpr char kUsage[] = "usage: startup_benchmark ROUNDS PHYSCALC REFERENCE...";
+constexpr char kFirstDialog[] = "Удельная теплота сгорания";
+constexpr double kFirstOpeningGoalMs = 16;
 
 struct Program {
     std::string name;
@@ -35,6 +42,7 @@ struct Program {
 struct Run {
     double startUpMs;
     double peakMiB;
+    double firstOpeningMs;  // physcalc's only
 };
 
 double MillisecondsSince(Clock::time_point start) {
@@ -50,21 +58,42 @@ int RoundsOrZero(const char *text) {
 
 class Runner {
 public:
-    Runner() {
+    Runner() : keyboard_(display_.connection()) {
         setenv("DISPLAY", display_.name().c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
     }
 
-    Run run(const Program &program) {
+    Run run(const Program &program, bool opensDialog) {
         display_.forgetEvents();
         const Clock::time_point start = Clock::now();
         const bench::StartedProgram started(program.path);
-        display_.awaitMap(started.exitFd(), program.name + "'s first window");
-        return {MillisecondsSince(start), started.peakResidentKiB() / 1024.0};
+        const xcb_window_t window = display_.awaitMap(
+            PrivateDisplay::Layer::Window, started.exitFd(), program.name + "'s first window");
+        Run run{MillisecondsSince(start), started.peakResidentKiB() / 1024.0, 0};
+        if (opensDialog) run.firstOpeningMs = openFirstDialog(program.name, started, window);
+        return run;
     }
 
 private:
-    bench::PrivateDisplay display_;
+    double openFirstDialog(const std::string &name, const bench::StartedProgram &started,
+                           xcb_window_t mainWindow) {
+        display_.focus(mainWindow);
+        keyboard_.type({XK_Alt_L, XK_8});
+        display_.awaitMap(PrivateDisplay::Layer::Popup, started.exitFd(),
+                          name + "'s menu after Alt+8");
+        const Clock::time_point start = Clock::now();
+        keyboard_.type({XK_Return});
+        const xcb_window_t dialog = display_.awaitMap(
+            PrivateDisplay::Layer::Window, started.exitFd(), name + "'s dialog after Return");
+        const double elapsed = MillisecondsSince(start);
+        const std::string title = display_.title(dialog);
+        if (title != kFirstDialog)
+            bench::Fail("Return opened \"" + title + "\", not " + kFirstDialog);
+        return elapsed;
+    }
+
+    PrivateDisplay display_;
+    bench::FakeKeyboard keyboard_;
 };
 
 void PrintRow(const Program &program) {
@@ -91,16 +120,18 @@ int main(int argc, char **argv) {
 
     Runner runner;
     // One unmeasured start of each warms the file cache.
-    for (size_t at = 0; at < count; ++at) runner.run(programs[at]);
+    for (size_t at = 0; at < count; ++at) runner.run(programs[at], at == 0);
     std::vector<std::vector<double>> ratios(count);
+    std::vector<double> firstOpeningMs;
     for (int round = 0; round < rounds; ++round) {
         std::vector<double> startUpMs(count);
         for (size_t step = 0; step < count; ++step) {
             const size_t at = (round + step) % count;
-            const Run run = runner.run(programs[at]);
+            const Run run = runner.run(programs[at], at == 0);
             startUpMs[at] = run.startUpMs;
             programs[at].startUpMs.push_back(run.startUpMs);
             programs[at].peakMiB.push_back(run.peakMiB);
+            if (at == 0) firstOpeningMs.push_back(run.firstOpeningMs);
         }
         for (size_t at = 1; at < count; ++at) ratios[at].push_back(startUpMs[0] / startUpMs[at]);
     }
@@ -112,5 +143,10 @@ int main(int argc, char **argv) {
     for (size_t at = 1; at < count; ++at)
         std::printf("median of the rounds' ratios %s / %s: %.3f\n", programs[0].name.c_str(),
                     programs[at].name.c_str(), bench::SpreadOf(ratios[at]).median);
+    const bench::Spread opening = bench::SpreadOf(firstOpeningMs);
+    std::printf(
+        "first opening of \"%s\", Return to its map: min %.1f  median %.1f  max %.1f ms"
+        " (goal: under %.0f ms)\n",
+        kFirstDialog, opening.min, opening.median, opening.max, kFirstOpeningGoalMs);
     return 0;
 }
