@@ -1,147 +1,152 @@
-// Start-up time and memory of physcalc against the floor program, on a private X server
-// without a window manager:
-//   startup_benchmark ROUNDS PHYSCALC FLOOR
-// Each round starts both programs, in alternating order, and times each from exec to the
-// X server's report that its main window is mapped; then it reads the program's peak
-// resident memory. It prints min/median/max per program and the median of the rounds'
-// ratios physcalc ÷ floor.
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <xcb/xcb.h>
+// Start-up time and memory of physcalc against reference programs, and the time physcalc
+// takes to open its first dialog, on a private X server without a window manager:
+//   startup_benchmark ROUNDS PHYSCALC REFERENCE...
+// Each round starts every program once, in an order that rotates from round to round, and
+// times it from exec to the X server's map of its first top-level window; the program's
+// peak resident memory is read then. physcalc is then sent Alt+8, and once its menu is
+// mapped, Return, which opens the menu's first item; the time from the Return to the map of
+// that dialog is its first opening. It prints min/median/max per program and the median of
+// the rounds' ratios physcalc ÷ each reference.
+#include <X11/keysym.h>
+#include <stdlib.h>
 
-#include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "fail.h"
+#include "fake_keyboard.h"
+#include "private_display.h"
+#include "spread.h"
+#include "started_program.h"
+
 namespace {
 
+using bench::PrivateDisplay;
 using Clock = std::chrono::steady_clock;
 
-[[noreturn]] void Fail(const std::string &why) {
-    std::fprintf(stderr, "startup_benchmark: %s\n", why.c_str());
-    std::exit(1);
-}
+constexpr char kUsage[] = "usage: startup_benchmark ROUNDS PHYSCALC REFERENCE...";
+constexpr char kFirstDialog[] = "Удельная теплота сгорания";
+constexpr double kFirstOpeningGoalMs = 16;
 
-// Xvfb on a display it chooses itself.
-pid_t StartServer(std::string &display) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) Fail("no pipe");
-    const pid_t server = fork();
-    if (server == 0) {
-        close(pipeEnds[0]);
-        const std::string fd = std::to_string(pipeEnds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x900x24",
-               "-nolisten", "tcp", static_cast<char *>(nullptr));
-        _exit(127);
-    }
-    close(pipeEnds[1]);
-    char number[16] = {};
-    const ssize_t read = ::read(pipeEnds[0], number, sizeof number - 1);
-    close(pipeEnds[0]);
-    if (read <= 0) Fail("Xvfb started no display");
-    display = ":" + std::string(number, strcspn(number, "\n"));
-    return server;
-}
-
-long PeakResidentKiB(pid_t program) {
-    std::ifstream status("/proc/" + std::to_string(program) + "/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-    return -1;
-}
-
-struct Run {
-    double milliseconds;
-    long peakKiB;
+struct Program {
+    std::string name;
+    const char *path;
+    std::vector<double> startUpMs;
+    std::vector<double> peakMiB;
 };
 
-// Starts the program and waits for the first top-level window it maps.
-Run Measure(xcb_connection_t *connection, const std::string &display, const char *program) {
-    const Clock::time_point start = Clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        setenv("DISPLAY", display.c_str(), 1);
+struct Run {
+    double startUpMs;
+    double peakMiB;
+    double firstOpeningMs;  // physcalc's only
+};
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+int RoundsOrZero(const char *text) {
+    int rounds = 0;
+    const char *end = text + strlen(text);
+    const auto [stop, error] = std::from_chars(text, end, rounds);
+    return error == std::errc() && stop == end && rounds > 0 ? rounds : 0;
+}
+
+class Runner {
+public:
+    Runner() : keyboard_(display_.connection()) {
+        setenv("DISPLAY", display_.name().c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
-        execl(program, program, static_cast<char *>(nullptr));
-        _exit(127);
     }
-    pollfd x{xcb_get_file_descriptor(connection), POLLIN, 0};
-    for (;;) {
-        std::unique_ptr<xcb_generic_event_t, decltype(&free)> event(xcb_poll_for_event(connection), free);
-        if (!event) {
-            if (poll(&x, 1, 10000) <= 0) Fail(std::string(program) + " mapped no window in 10 s");
-            continue;
-        }
-        if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY) continue;
-        const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event.get());
-        if (map->override_redirect) continue;
-        const double elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        const long peak = PeakResidentKiB(child);
-        kill(child, SIGTERM);
-        waitpid(child, nullptr, 0);
-        return {elapsed, peak};
+
+    Run run(const Program &program, bool opensDialog) {
+        display_.forgetEvents();
+        const Clock::time_point start = Clock::now();
+        const bench::StartedProgram started(program.path);
+        const xcb_window_t window = display_.awaitMap(
+            PrivateDisplay::Layer::Window, started.exitFd(), program.name + "'s first window");
+        Run run{MillisecondsSince(start), started.peakResidentKiB() / 1024.0, 0};
+        if (opensDialog) run.firstOpeningMs = openFirstDialog(program.name, started, window);
+        return run;
     }
-}
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
+private:
+    double openFirstDialog(const std::string &name, const bench::StartedProgram &started,
+                           xcb_window_t mainWindow) {
+        display_.focus(mainWindow);
+        keyboard_.type({XK_Alt_L, XK_8});
+        display_.awaitMap(PrivateDisplay::Layer::Popup, started.exitFd(),
+                          name + "'s menu after Alt+8");
+        const Clock::time_point start = Clock::now();
+        keyboard_.type({XK_Return});
+        const xcb_window_t dialog = display_.awaitMap(
+            PrivateDisplay::Layer::Window, started.exitFd(), name + "'s dialog after Return");
+        const double elapsed = MillisecondsSince(start);
+        const std::string title = display_.title(dialog);
+        if (title != kFirstDialog)
+            bench::Fail("Return opened \"" + title + "\", not " + kFirstDialog);
+        return elapsed;
+    }
 
-void Report(const char *name, const std::vector<Run> &runs) {
-    std::vector<double> times, peaks;
-    for (const Run &run : runs) times.push_back(run.milliseconds), peaks.push_back(run.peakKiB / 1024.0);
-    std::printf("%-9s start-up ms min %7.1f  median %7.1f  max %7.1f   peak RSS MiB median %5.1f  max %5.1f\n",
-                name, *std::min_element(times.begin(), times.end()), Median(times),
-                *std::max_element(times.begin(), times.end()), Median(peaks),
-                *std::max_element(peaks.begin(), peaks.end()));
+    PrivateDisplay display_;
+    bench::FakeKeyboard keyboard_;
+};
+
+void PrintRow(const Program &program) {
+    const bench::Spread time = bench::SpreadOf(program.startUpMs);
+    const bench::Spread peak = bench::SpreadOf(program.peakMiB);
+    std::printf("%-10s %8.1f %8.1f %8.1f %14.1f %6.1f\n", program.name.c_str(), time.min,
+                time.median, time.max, peak.median, peak.max);
 }
 
 }  // namespace
 
 int main(int argc, char **argv) {
-    if (argc != 4) Fail("usage: startup_benchmark ROUNDS PHYSCALC FLOOR");
-    const int rounds = std::atoi(argv[1]);
-    std::string display;
-    const pid_t server = StartServer(display);
-    xcb_connection_t *connection = xcb_connect(display.c_str(), nullptr);
-    if (xcb_connection_has_error(connection)) Fail("cannot reach " + display);
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(connection);
-
-    std::vector<Run> physcalc, floor;
-    std::vector<double> ratios;
-    // One unmeasured start of each warms the file cache.
-    Measure(connection, display, argv[2]);
-    Measure(connection, display, argv[3]);
-    for (int round = 0; round < rounds; ++round) {
-        Run ours, bare;
-        if (round % 2) {
-            bare = Measure(connection, display, argv[3]);
-            ours = Measure(connection, display, argv[2]);
-        } else {
-            ours = Measure(connection, display, argv[2]);
-            bare = Measure(connection, display, argv[3]);
-        }
-        physcalc.push_back(ours), floor.push_back(bare);
-        ratios.push_back(ours.milliseconds / bare.milliseconds);
+    const int rounds = argc >= 4 ? RoundsOrZero(argv[1]) : 0;
+    if (rounds == 0) {
+        std::fprintf(stderr, "%s\n  ROUNDS: a positive whole number\n", kUsage);
+        return 2;
     }
-    Report("physcalc", physcalc);
-    Report("floor", floor);
-    std::printf("median of the rounds' ratios physcalc / floor: %.3f (%d rounds)\n", Median(ratios), rounds);
-    xcb_disconnect(connection);
-    kill(server, SIGTERM);
-    waitpid(server, nullptr, 0);
+    std::vector<Program> programs;
+    for (int at = 2; at < argc; ++at) {
+        const char *slash = strrchr(argv[at], '/');
+        programs.push_back({slash ? slash + 1 : argv[at], argv[at], {}, {}});
+    }
+    const size_t count = programs.size();
+
+    Runner runner;
+    // One unmeasured start of each warms the file cache.
+    for (size_t at = 0; at < count; ++at) runner.run(programs[at], at == 0);
+    std::vector<std::vector<double>> ratios(count);
+    std::vector<double> firstOpeningMs;
+    for (int round = 0; round < rounds; ++round) {
+        std::vector<double> startUpMs(count);
+        for (size_t step = 0; step < count; ++step) {
+            const size_t at = (round + step) % count;
+            const Run run = runner.run(programs[at], at == 0);
+            startUpMs[at] = run.startUpMs;
+            programs[at].startUpMs.push_back(run.startUpMs);
+            programs[at].peakMiB.push_back(run.peakMiB);
+            if (at == 0) firstOpeningMs.push_back(run.firstOpeningMs);
+        }
+        for (size_t at = 1; at < count; ++at) ratios[at].push_back(startUpMs[0] / startUpMs[at]);
+    }
+
+    std::printf("%d rounds; start-up is exec to the map of the first window\n", rounds);
+    std::printf("%-10s %8s %8s %8s %14s %6s\n", "", "min ms", "median", "max", "peak RSS MiB",
+                "max");
+    for (const Program &program : programs) PrintRow(program);
+    for (size_t at = 1; at < count; ++at)
+        std::printf("median of the rounds' ratios %s / %s: %.3f\n", programs[0].name.c_str(),
+                    programs[at].name.c_str(), bench::SpreadOf(ratios[at]).median);
+    const bench::Spread opening = bench::SpreadOf(firstOpeningMs);
+    std::printf(
+        "first opening of \"%s\", Return to its map: min %.1f  median %.1f  max %.1f ms"
+        " (goal: under %.0f ms)\n",
+        kFirstDialog, opening.min, opening.median, opening.max, kFirstOpeningGoalMs);
     return 0;
 }
