@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QWidget>
 
+#include "ui/designed_look.h"
 #include "ui/failure_route.h"
 #include "ui/message_box.h"
 
@@ -30,6 +31,9 @@ QString ErrorBoxText(const QString &message) {
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv) {
     title_ = ApplicationTitle(applicationFilePath());
+    // Before any window exists, and whatever style and palette the desktop sets.
+    setStyle(new ui::DesignedStyle);
+    setPalette(ui::DesignedPalette());
     // One size: window managers scale it, and each size is decoded at start-up.
     setWindowIcon(QIcon(QStringLiteral(":/icons/io.github.physcalc.Physcalc-48.png")));
     setDesktopFileName(QStringLiteral("io.github.physcalc.Physcalc"));

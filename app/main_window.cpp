@@ -14,6 +14,7 @@
 #include "dialogs/registry.h"
 #include "ui/design_font.h"
 #include "ui/designed_geometry.h"
+#include "ui/designed_look.h"
 #include "ui/failure_route.h"
 
 namespace app {
@@ -63,9 +64,7 @@ TForm1::TForm1() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Вычисление физических формул"));
     setFont(ui::DesignFont({"MS Sans Serif", 11, false}));
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, Qt::white);
-    setPalette(colours);
+    ui::UseDesignedPalette(this, Qt::white);
     new ui::DesignedGeometry(this, kWindow);
     buildMenu();
     buildContents();

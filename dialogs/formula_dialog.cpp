@@ -19,6 +19,7 @@
 
 #include "ui/design_font.h"
 #include "ui/designed_geometry.h"
+#include "ui/designed_look.h"
 #include "ui/failure_route.h"
 #include "ui/message_box.h"
 #include "ui/monitor_rule.h"
@@ -33,6 +34,12 @@ QString Text(std::string_view utf8) {
 }
 std::string Utf8(const QString &text) { return text.toStdString(); }
 
+// A unit in words; a text that names no unit, as it stands.
+QString UnitSpoken(std::string_view unit) {
+    const std::string_view words = numbers::UnitInWords(unit);
+    return Text(words.empty() ? unit : words);
+}
+
 // What a control of the layout is to its quantity.
 enum class Part { None, Label, Field, UnitBox, UnitLabel };
 
@@ -44,8 +51,9 @@ Part PartOf(const Quantity &quantity, std::string_view control) {
     return std::get<UnitLabelSpec>(quantity.unit).name == control ? Part::UnitLabel : Part::None;
 }
 
-QColor BackgroundColour(Background background, const QPalette &palette) {
-    return background == Background::White ? QColor(Qt::white) : palette.color(QPalette::Light);
+QColor BackgroundColour(Background background) {
+    return background == Background::White ? QColor(Qt::white)
+                                           : ui::DesignedPalette().color(QPalette::Light);
 }
 
 constexpr std::string_view kCompute = "Button1";
@@ -98,9 +106,7 @@ FormulaDialog::FormulaDialog(const DialogTable &table, numbers::NumberFormat for
     setObjectName(Text(table.name));
     setWindowTitle(Text(table.caption));
     setAttribute(Qt::WA_QuitOnClose, false);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, BackgroundColour(table.background, colours));
-    setPalette(colours);
+    ui::UseDesignedPalette(this, BackgroundColour(table.background));
     new ui::DesignedGeometry(this, ui::ToQRect(table.window));
     build();
     orderTabs();
@@ -181,9 +187,12 @@ void FormulaDialog::buildQuantityControl(const ControlSpec &control, Row &row) {
             row.box->installEventFilter(this);
             widget = row.box;
             break;
-        case Part::UnitLabel:
-            widget = placeLabel(std::get<UnitLabelSpec>(quantity.unit).text);
+        case Part::UnitLabel: {
+            const char *unit = std::get<UnitLabelSpec>(quantity.unit).text;
+            widget = placeLabel(unit);
+            widget->setAccessibleDescription(UnitSpoken(unit));
             break;
+        }
         case Part::None:
             break;
     }
@@ -221,15 +230,15 @@ void FormulaDialog::nameForScreenReaders() {
         row.field->setAccessibleName(symbol + ", " + Text(quantity.name));
         row.label->setBuddy(row.field);
         if (!row.box) {
-            row.field->setAccessibleDescription(Text(WorkingUnit(quantity)));
+            row.field->setAccessibleDescription(UnitSpoken(WorkingUnit(quantity)));
             continue;
         }
         row.box->setAccessibleName(symbol + QStringLiteral(", единица"));
         const auto describeUnit = [field = row.field, box = row.box] {
             const QString unit =
                 box->currentText().isEmpty() ? box->workingUnit() : box->currentText();
-            field->setAccessibleDescription(unit);
-            box->setAccessibleDescription(unit);
+            field->setAccessibleDescription(UnitSpoken(Utf8(unit)));
+            box->setAccessibleDescription(UnitSpoken(Utf8(unit)));
         };
         describeUnit();
         connect(row.box, &QComboBox::currentTextChanged, this, describeUnit);
@@ -256,9 +265,13 @@ void FormulaDialog::present() {
         move(ui::PlaceOnActiveMonitor(outer, monitors, active->screen()->geometry()));
     }
     show();
-    ui::KeepOffTaskbar(this);
     raise();
     activateWindow();
+}
+
+void FormulaDialog::setVisible(bool visible) {
+    QWidget::setVisible(visible);
+    if (visible) ui::KeepOffTaskbar(this);
 }
 
 void FormulaDialog::dressLater(QWidget *control, const FontSpec &font) {

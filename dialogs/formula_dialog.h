@@ -47,6 +47,9 @@ public:
 
     // Makes the dialog visible, in front and active; not modal.
     void present();
+    // Every show, by whatever path, keeps the dialog off the taskbar: the program has one
+    // taskbar entry.
+    void setVisible(bool visible) override;
     // Empties every number field, in row order.
     void clearFields();
 
@@ -70,7 +73,7 @@ private:
     QPushButton *buildButton(const ControlSpec &control);
     void orderTabs();
     // Names every field and unit box after its row: "m, Масса", "m, единица"; describes
-    // both with the row's unit, the working unit while the unit box is empty.
+    // both with the row's unit in words ("грамм"), the working unit while the box is empty.
     void nameForScreenReaders();
     const Row &row(std::string_view symbol) const;
     void solve();

@@ -8,4 +8,5 @@
 #include "numbers/number_format.h"
 #include "numbers/parse.h"
 #include "numbers/printed.h"
+#include "numbers/unit_names.h"
 #include "numbers/units.h"

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include "ui/designed_look.h"
+
 namespace ui {
 namespace {
 
@@ -41,6 +43,7 @@ std::unique_ptr<QMessageBox> BuildBox(const BoxRequest &request) {
                                              request.caption, request.text, QMessageBox::Ok,
                                              help ? request.owner.data() : nullptr);
     box->setWindowModality(help ? Qt::WindowModal : Qt::ApplicationModal);
+    box->setPalette(DesignedPalette());
     return box;
 }
 

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 
+#include "numbers/unit_names.h"
+
 namespace ui {
 namespace {
 
@@ -53,7 +55,12 @@ UnitBox::UnitBox(const UnitBoxSpec &box, int itemHeight, QWidget *parent)
     } else {
         setPlaceholderText(workingUnit());
     }
-    for (const char *item : box.items) addItem(QString::fromUtf8(item));
+    for (const char *item : box.items) {
+        addItem(QString::fromUtf8(item));
+        const std::string_view words = numbers::UnitInWords(item);
+        setItemData(count() - 1, QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size())),
+                    Qt::AccessibleDescriptionRole);
+    }
     setCurrentIndex(-1);
     if (isEditable()) clearEditText();
 }

@@ -25,13 +25,16 @@ TEST_F(Accessibility, FieldsAndUnitBoxesAreNamedAfterTheirRowAndDescribedByTheUn
     const struct {
         const char *menuItem, *control, *name, *description;
     } rows[] = {
-        {"N1", "Edit1", "q, Удельная теплота сгорания", "Дж/кг"},
-        {"N1", "Edit2", "m, Масса", "кг"},
-        {"N1", "ComboBox1", "m, единица", "кг"},
-        {"Unit111", "Edit4", "A, Работа тока", "Дж"},
-        {"N2", "Edit3", "V0, Начальная скорость", "м/с"},
-        {"N2", "ComboBox3", "t, единица", "с"},
-        {"sad1", "Edit1", "p, Импульс тела", "кг*м/с"},
+        {"N1", "Edit1", "q, Удельная теплота сгорания", "джоуль на килограмм"},
+        {"N1", "Edit2", "m, Масса", "килограмм"},
+        {"N1", "ComboBox1", "m, единица", "килограмм"},
+        {"Unit91", "Edit1", "ρ, Удельное сопротивление", "ом-квадратный миллиметр на метр"},
+        {"Unit111", "Edit4", "A, Работа тока", "джоуль"},
+        {"N2", "Edit1", "a, Ускорение", "метр в секунду в квадрате"},
+        {"N2", "Edit3", "V0, Начальная скорость", "метр в секунду"},
+        {"N2", "ComboBox3", "t, единица", "секунда"},
+        {"N2", "Label5", "м/с^2", "метр в секунду в квадрате"},
+        {"sad1", "Edit1", "p, Импульс тела", "килограмм-метр в секунду"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.control);
@@ -42,8 +45,11 @@ TEST_F(Accessibility, FieldsAndUnitBoxesAreNamedAfterTheirRowAndDescribedByTheUn
     }
     open("N1");
     user::Pick(box("ComboBox1"), "т");
-    EXPECT_EQ(Description(field("Edit2")), "т");
-    EXPECT_EQ(Description(box("ComboBox1")), "т");
+    EXPECT_EQ(Description(field("Edit2")), "тонна");
+    EXPECT_EQ(Description(box("ComboBox1")), "тонна");
+    // A text that names no unit is described as it stands.
+    user::Fill(box("ComboBox1"), "К");
+    EXPECT_EQ(Description(box("ComboBox1")), "Кг");
 }
 
 TEST_F(Accessibility, EveryDialogNamesEveryFieldAndBoxAndGivesEachLabelItsField) {
@@ -61,6 +67,10 @@ TEST_F(Accessibility, EveryDialogNamesEveryFieldAndBoxAndGivesEachLabelItsField)
         for (auto *box : dialog->findChildren<ui::UnitBox *>()) {
             EXPECT_TRUE(box->accessibleName().endsWith(", единица"));
             EXPECT_FALSE(Description(box).isEmpty());
+            // Each item of its list is described in words.
+            for (int i = 0; i < box->count(); ++i)
+                EXPECT_EQ(box->itemData(i, Qt::AccessibleDescriptionRole).toString().toStdString(),
+                          numbers::UnitInWords(box->itemText(i).toStdString()));
         }
     }
 }

@@ -15,6 +15,7 @@
 #include "dialogs/registry.h"
 #include "program_fixture.h"
 #include "ui/designed_geometry.h"
+#include "ui/designed_look.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ QStringList Design(const DialogTable &table) {
                                   {table.window.width, table.window.height});
     const QColor background = table.background == dialogs::Background::White
                                   ? QColor(Qt::white)
-                                  : QApplication::palette().color(QPalette::Light);
+                                  : ui::DesignedPalette().color(QPalette::Light);
     look << "background: " + background.name();
     for (const dialogs::ControlSpec &control : table.layout) {
         const QString name = control.name;

@@ -59,6 +59,8 @@ TEST_P(Tables, LayOutEveryControlOfEveryQuantityOnce) {
             }
         } else {
             expectLaidOut(std::get<UnitLabelSpec>(quantity.unit).name, false);
+            EXPECT_FALSE(numbers::UnitInWords(std::get<UnitLabelSpec>(quantity.unit).text).empty())
+                << "a fixed unit a screen reader cannot speak";
         }
     }
     for (const ControlSpec &control : table.layout)

@@ -9,6 +9,9 @@ using namespace numbers;
 namespace {
 
 const NumberFormat kComma(U',');
+const UnitSet *const kSets[] = {&EnergyUnits, &VoltageUnits, &CurrentUnits, &ResistanceUnits,
+                                &ForceUnits,  &MassUnits,    &TimeUnits,    &ShortTimeUnits,
+                                &LengthUnits, &AreaUnits,    &SpeedUnits};
 
 TEST(Units, ConvertBothWays) {
     EXPECT_EQ(ToBase(MassUnits, "г", 500), 0.5);
@@ -29,16 +32,21 @@ TEST(Units, DivisionStaysADivision) {
 }
 
 TEST(Units, EverySetKnowsItsTextsAndLeavesItsWorkingUnit) {
-    const UnitSet *sets[] = {&EnergyUnits, &VoltageUnits,   &CurrentUnits, &ResistanceUnits,
-                             &ForceUnits,  &MassUnits,      &TimeUnits,    &ShortTimeUnits,
-                             &LengthUnits, &AreaUnits,      &SpeedUnits};
-    for (const UnitSet *set : sets) {
+    for (const UnitSet *set : kSets) {
         for (const UnitEntry &entry : set->entries) {
             SCOPED_TRACE(std::string(entry.text));
             EXPECT_NO_THROW(FromBase(*set, entry.text, ToBase(*set, entry.text, 7)));
         }
         EXPECT_EQ(ToBase(*set, set->workingUnit, 7), 7);
     }
+}
+
+TEST(Units, AreAllSpokenInWords) {
+    for (const UnitSet *set : kSets)
+        for (const UnitEntry &entry : set->entries)
+            EXPECT_FALSE(UnitInWords(entry.text).empty()) << entry.text;
+    EXPECT_EQ(UnitInWords("кОм"), "килоом");
+    EXPECT_EQ(UnitInWords("Кг"), "");
 }
 
 TEST(Units, EmptyTextIsTheWorkingUnit) {
