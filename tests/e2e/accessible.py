@@ -1,4 +1,4 @@
-"""The program's windows as a screen reader sees them, over AT-SPI.
+"""The program's windows and controls as a screen reader sees them, over AT-SPI.
 
 Debian's python3 with python3-pyatspi, on a session bus of its own (dbus-run-session), and
 the program started with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1; at-spi2-core's bus is started
@@ -6,7 +6,7 @@ by D-Bus on demand.
 """
 import pyatspi
 
-from desktop import wait_for
+from desktop import StepFailed, wait_for
 
 
 def descendants(accessible):
@@ -32,3 +32,52 @@ def window(process, caption):
                     return frame
         return None
     return wait_for(f'"{caption}" is seen over AT-SPI', find)
+
+
+def extents(accessible):
+    """Left, top, width and height on the screen."""
+    box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x, box.y, box.width, box.height
+
+
+def centre(accessible):
+    left, top, width, height = extents(accessible)
+    return left + width // 2, top + height // 2
+
+
+class Form:
+    """A dialog's rows: each number field by the symbol before the comma of its accessible
+    name ("V0, Начальная скорость"), each unit box as the combo box beside its field. A box
+    is not found by its name, which is its current text once it has one."""
+
+    def __init__(self, frame):
+        self.frame = frame
+        controls = list(descendants(frame))
+        self.fields = {control.name.split(", ")[0]: control for control in controls
+                       if control.getRole() == pyatspi.ROLE_TEXT and ", " in control.name}
+        self.boxes = [control for control in controls
+                      if control.getRole() == pyatspi.ROLE_COMBO_BOX]
+
+    def field(self, symbol):
+        if symbol not in self.fields:
+            raise StepFailed(f'{self.frame.name} has no field named "{symbol}, …", only '
+                             f"{sorted(self.fields)}")
+        return self.fields[symbol]
+
+    def box(self, symbol):
+        """The combo box right of the field whose vertical middle is within the field's."""
+        left, top, width, height = extents(self.field(symbol))
+
+        def beside(box):
+            box_left, box_top, _, box_height = extents(box)
+            return box_left >= left + width and top <= box_top + box_height // 2 < top + height
+        found = [box for box in self.boxes if beside(box)]
+        if len(found) != 1:
+            raise StepFailed(f"{self.frame.name} has {len(found)} unit boxes beside the field "
+                             f"{symbol}")
+        return found[0]
+
+
+def editable(box):
+    """Whether the combo box takes typed text: it has a line edit of its own."""
+    return any(child is not None and child.getRole() == pyatspi.ROLE_TEXT for child in box)
