@@ -5,33 +5,18 @@
 
 Debian's python3 with python3-pyatspi; at-spi2-core's bus is started by D-Bus on demand.
 """
-import os
 import sys
 
 import pyatspi
 
-from desktop import Desktop, StepFailed, wait_for
+import accessible
+from desktop import Desktop, StepFailed
 
 EXPECTED = {
     "q, Удельная теплота сгорания": "Дж/кг",
     "m, Масса": "кг",
     "Q, Количество теплоты": "Дж",
 }
-
-
-def frames(application_name):
-    for application in pyatspi.Registry.getDesktop(0):
-        if application is not None and application.name == application_name:
-            return list(application)
-    return []
-
-
-def descendants(accessible):
-    for child in accessible:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
 
 
 def main():
@@ -43,17 +28,11 @@ def main():
         desktop.run("xdotool", "windowactivate", "--sync", main_window)
         desktop.key("alt+8", "Return")
         desktop.window("Удельная теплота сгорания")
-
-        def dialog():
-            for frame in frames(os.path.basename(binary)):
-                if frame.name == "Удельная теплота сгорания":
-                    return frame
-            return None
-        frame = wait_for("the dialog is seen over AT-SPI", dialog)
+        frame = accessible.window(program, "Удельная теплота сгорания")
         fields = {}
-        for accessible in descendants(frame):
-            if accessible.getRole() == pyatspi.ROLE_TEXT and accessible.name in EXPECTED:
-                fields[accessible.name] = accessible.description
+        for control in accessible.descendants(frame):
+            if control.getRole() == pyatspi.ROLE_TEXT and control.name in EXPECTED:
+                fields[control.name] = control.description
         if fields != EXPECTED:
             raise StepFailed(f"the fields as a screen reader sees them: {fields}")
         program.terminate()

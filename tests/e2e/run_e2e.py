@@ -1,7 +1,7 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """The built program on a real X server, driven only from outside as a user drives it.
 
-    run_e2e.py <physcalc binary> <folder for screenshots>
+    dbus-run-session -- run_e2e.py <physcalc binary> <folder for screenshots>
 
 It opens every dialog from the menus with the keyboard, solves in each with the mouse and
 the keyboard, reads results through the clipboard, checks the error box, closing and
@@ -11,146 +11,121 @@ status 0. It writes a PNG of the main window and of every dialog into the folder
 import os
 import sys
 
+import accessible
 from desktop import Desktop, StepFailed, wait_for
 
 MAIN_CAPTION = "Вычисление физических формул"
 
-# One solve per dialog: how the menu reaches it, where its fields and boxes are in its
-# client area, what is typed or picked, and the field the solve writes. Numbers are written
-# with "," and read with the locale's separator.
+# One solve per dialog: how the menu reaches it, what is typed into or picked in which
+# quantity's unit box, what is typed into which quantity's field, and the quantity the solve
+# writes. Quantities are named by their symbols. Numbers are written with "," and read with
+# the locale's separator.
 DIALOGS = [
     dict(menu="8", item=0, caption="Удельная теплота сгорания", name="Form3",
-         fields={"Edit1": (96, 24), "Edit2": (96, 56), "Edit3": (96, 88)},
-         boxes={"ComboBox1": (184, 56, "edit")},
-         units=[("ComboBox1", "type", "г")], inputs={"Edit1": "46000000", "Edit2": "500"},
-         target="Edit3", expect="23000000"),
+         units=[("m", "type", "г")], inputs={"q": "46000000", "m": "500"},
+         target="Q", expect="23000000"),
     dict(menu="8", item=1, caption="Удельная теплота плавления", name="Form4",
-         fields={"Edit1": (108, 24), "Edit2": (108, 64), "Edit3": (108, 104)},
-         boxes={"ComboBox1": (204, 64, "edit")},
-         units=[("ComboBox1", "pick", 1)], inputs={"Edit2": "500", "Edit3": "167000"},
-         target="Edit1", expect="334000"),
+         units=[("m", "pick", 1)], inputs={"m": "500", "Q": "167000"},
+         target="λ", expect="334000"),
     dict(menu="8", item=2, caption="Удельная теплота парообразования и конденсации", name="Form5",
-         fields={"Edit1": (116, 32), "Edit2": (116, 64), "Edit3": (116, 96)},
-         boxes={"ComboBox1": (196, 64, "edit")},
-         units=[("ComboBox1", "pick", 2)], inputs={"Edit1": "2300000", "Edit2": "2"},
-         target="Edit3", expect="4600000000"),
+         units=[("m", "pick", 2)], inputs={"L": "2300000", "m": "2"},
+         target="Q", expect="4600000000"),
     dict(menu="8", item=3, caption="Сила тока", name="Form6",
-         fields={"Edit1": (91, 25), "Edit2": (91, 57), "Edit3": (91, 89)},
-         boxes={"ComboBox1": (171, 57, "list")},
-         units=[("ComboBox1", "pick", 1)], inputs={"Edit1": "120", "Edit2": "2"},
-         target="Edit3", expect="1"),
+         units=[("t", "pick", 1)], inputs={"q": "120", "t": "2"},
+         target="I", expect="1"),
     dict(menu="8", item=4, caption="Электрическое напряжение", name="Form7",
-         fields={"Edit1": (89, 29), "Edit2": (89, 61), "Edit3": (89, 93)},
-         boxes={"ComboBox1": (185, 29, "edit")},
-         units=[("ComboBox1", "type", "кДж")], inputs={"Edit1": "2", "Edit2": "4"},
-         target="Edit3", expect="500"),
+         units=[("A", "type", "кДж")], inputs={"A": "2", "q": "4"},
+         target="U", expect="500"),
     dict(menu="8", item=5, caption="Закон Ома", name="Form8",
-         fields={"Edit1": (128, 48), "Edit2": (128, 88), "Edit3": (128, 128)},
-         boxes={"ComboBox1": (224, 48, "edit"), "ComboBox2": (224, 88, "edit")},
-         units=[("ComboBox1", "type", "В"), ("ComboBox2", "pick", 1)],
-         inputs={"Edit1": "220", "Edit2": "2"}, target="Edit3", expect="0,11"),
+         units=[("U", "type", "В"), ("R", "pick", 1)], inputs={"U": "220", "R": "2"},
+         target="I", expect="0,11"),
     dict(menu="8", item=6, caption="Сопротивление проводника", name="Form9",
-         fields={"Edit1": (112, 24), "Edit2": (112, 64), "Edit3": (112, 104), "Edit4": (112, 144)},
-         boxes={"ComboBox1": (224, 64, "edit"), "ComboBox2": (224, 104, "edit")},
-         units=[("ComboBox1", "pick", 2), ("ComboBox2", "type", "м^2")],
-         inputs={"Edit1": "2", "Edit2": "3", "Edit4": "1"}, target="Edit3", expect="6E-6"),
+         units=[("L", "pick", 2), ("S", "type", "м^2")], inputs={"ρ": "2", "L": "3", "R": "1"},
+         target="S", expect="6E-6"),
     dict(menu="8", item=7, caption="Мощность электрического тока", name="Form10",
-         fields={"Edit1": (98, 40), "Edit2": (98, 80), "Edit3": (98, 120)},
-         boxes={"ComboBox2": (186, 40, "edit"), "ComboBox1": (187, 80, "edit")},
-         units=[("ComboBox2", "pick", 1), ("ComboBox1", "type", "сек")],
-         inputs={"Edit1": "2", "Edit2": "10"}, target="Edit3", expect="200"),
+         units=[("A", "pick", 1), ("t", "type", "сек")], inputs={"A": "2", "t": "10"},
+         target="P", expect="200"),
     dict(menu="8", item=8, caption="Работа электрического тока", name="Form11",
-         fields={"Edit1": (104, 27), "Edit2": (104, 67), "Edit3": (104, 107), "Edit4": (104, 147)},
-         boxes={"ComboBox3": (200, 107, "edit")},
-         units=[("ComboBox3", "pick", 1)],
-         inputs={"Edit1": "5", "Edit2": "2", "Edit3": "1"}, target="Edit4", expect="600"),
+         units=[("t", "pick", 1)], inputs={"U": "5", "I": "2", "t": "1"},
+         target="A", expect="600"),
     dict(menu="8", item=9, caption="Закон Джоуля-Ленца", name="Form12",
-         fields={"Edit1": (103, 31), "Edit2": (103, 71), "Edit3": (103, 111), "Edit4": (103, 151)},
-         boxes={"ComboBox1": (207, 31, "edit")},
-         units=[("ComboBox1", "type", "кА")],
-         inputs={"Edit2": "4", "Edit3": "25", "Edit4": "400"}, target="Edit1", expect="0,002"),
+         units=[("I", "type", "кА")], inputs={"R": "4", "t": "25", "Q": "400"},
+         target="I", expect="0,002"),
     dict(menu="9", item=0, caption="Ускорение", name="Form13",
-         fields={"Edit1": (88, 32), "Edit2": (88, 64), "Edit3": (88, 96), "Edit4": (88, 128)},
-         boxes={"ComboBox1": (216, 64, "edit"), "ComboBox3": (216, 128, "list")},
-         units=[("ComboBox1", "type", "км/ч"), ("ComboBox3", "pick", 0)],
-         inputs={"Edit2": "72", "Edit3": "0", "Edit4": "10"}, target="Edit1", expect="2"),
+         units=[("V", "type", "км/ч"), ("t", "pick", 0)], inputs={"V": "72", "V0": "0", "t": "10"},
+         target="a", expect="2"),
     dict(menu="9", item=1, caption="Второй закон Ньютона", name="Form14",
-         fields={"Edit1": (72, 32), "Edit2": (72, 72), "Edit3": (72, 112)},
-         boxes={"ComboBox1": (208, 72, "edit")},
-         units=[("ComboBox1", "pick", 1)], inputs={"Edit2": "2", "Edit3": "500"},
-         target="Edit1", expect="4"),
+         units=[("F", "pick", 1)], inputs={"F": "2", "m": "500"},
+         target="a", expect="4"),
     dict(menu="9", item=2, caption="Центростремительное ускорение", name="Form15",
-         fields={"Edit1": (111, 32), "Edit2": (111, 72), "Edit3": (111, 112)},
-         boxes={"ComboBox1": (207, 72, "edit")},
-         units=[("ComboBox1", "pick", 1)], inputs={"Edit1": "2", "Edit3": "50"},
-         target="Edit2", expect="36"),
+         units=[("v", "pick", 1)], inputs={"a": "2", "r": "50"},
+         target="v", expect="36"),
     dict(menu="9", item=3, caption="Импульс тела", name="Form16",
-         fields={"Edit1": (88, 32), "Edit2": (88, 72), "Edit3": (88, 112)},
-         boxes={"ComboBox2": (216, 112, "edit")},
-         units=[("ComboBox2", "type", "г")], inputs={"Edit2": "10", "Edit3": "500"},
-         target="Edit1", expect="5"),
+         units=[("m", "type", "г")], inputs={"V": "10", "m": "500"},
+         target="p", expect="5"),
 ]
 
 
 class User:
-    """What a user does with the program, through the desktop."""
+    """What a user does with the program, through the desktop. Controls are found as a
+    screen reader finds them, and clicked at their middle."""
 
-    def __init__(self, desktop, separator):
+    def __init__(self, desktop, program, separator):
         self.desktop = desktop
+        self.program = program
         self.separator = separator
 
     def number(self, text):
         return text.replace(",", self.separator)
 
     def open(self, dialog):
+        """The dialog's X window and its rows, once its controls are seen where it is."""
         main = self.desktop.window(MAIN_CAPTION)
         self.desktop.run("xdotool", "windowactivate", "--sync", main)
         self.desktop.key(f"alt+{dialog['menu']}", *["Down"] * dialog["item"], "Return")
         window = self.desktop.window(dialog["caption"])
         self.desktop.active(window)
-        return window
+        form = accessible.Form(accessible.window(self.program, dialog["caption"]))
+        wait_for(f"{dialog['name']} is seen over AT-SPI where it is on the screen",
+                 lambda: accessible.extents(form.frame)[:2] == self.desktop.origin(window))
+        return window, form
 
-    def at(self, window, dialog, control):
-        left, top = (dialog["fields"].get(control) or dialog["boxes"][control])[:2]
-        x, y = self.desktop.origin(window)
-        return x + left + 8, y + top + 10
-
-    def fill(self, window, dialog, control, text):
-        self.desktop.click(*self.at(window, dialog, control))
+    def fill(self, control, text):
+        self.desktop.click(*accessible.centre(control))
         self.desktop.key("ctrl+a", "Delete")
         self.desktop.type(text)
 
-    def unit(self, window, dialog, box, how, what):
+    def unit(self, box, how, what):
         if how == "type":
-            self.fill(window, dialog, box, what)
+            self.fill(box, what)
             self.desktop.key("Delete")  # what the box completed after the typed text
             return
-        self.desktop.click(*self.at(window, dialog, box))
-        if dialog["boxes"][box][2] == "edit":
+        self.desktop.click(*accessible.centre(box))
+        if accessible.editable(box):
             self.desktop.key("alt+Down")
         self.desktop.key("Home", *["Down"] * what, "Return")
 
-    def read(self, window, dialog, control):
+    def read(self, control):
         """The control's text, selected with the keyboard and copied to the clipboard. A
         marker typed first makes an empty field readable too; it is removed again."""
-        self.desktop.click(*self.at(window, dialog, control))
+        self.desktop.click(*accessible.centre(control))
         self.desktop.key("End")
         self.desktop.type("|")
         self.desktop.set_clipboard("<nothing copied>")
         self.desktop.key("ctrl+a", "ctrl+c")
-        copied = wait_for(f"{control} is copied",
+        copied = wait_for(f'"{control.name}" is copied',
                           lambda: (lambda t: t if t != "<nothing copied>" else None)(
                               self.desktop.clipboard()))
         self.desktop.key("End", "BackSpace")
         return copied[:-1]
 
-    def solve(self, window, dialog):
-        for box, how, what in dialog["units"]:
-            self.unit(window, dialog, box, how, what)
-        for field, text in dialog["inputs"].items():
-            self.fill(window, dialog, field, self.number(text))
+    def solve(self, form, dialog):
+        for symbol, how, what in dialog["units"]:
+            self.unit(form.box(symbol), how, what)
+        for symbol, text in dialog["inputs"].items():
+            self.fill(form.field(symbol), self.number(text))
         self.desktop.key("Return")
-        return self.read(window, dialog, dialog["target"])
+        return self.read(form.field(dialog["target"]))
 
 
 def expect(step, actual, wanted):
@@ -160,17 +135,17 @@ def expect(step, actual, wanted):
 
 def session(desktop, binary, locale, separator, shots):
     program = desktop.start([binary], locale)
-    user = User(desktop, separator)
+    user = User(desktop, program, separator)
     main = desktop.window(MAIN_CAPTION)
     if shots:
         desktop.screenshot(main, os.path.join(shots, "Form1.png"))
 
     for dialog in DIALOGS if shots else [d for d in DIALOGS if d["name"] in ("Form3", "Form8")]:
-        window = user.open(dialog)
+        window, form = user.open(dialog)
         # The program has one taskbar entry: its dialogs ask to be kept off the taskbar.
         wait_for(f"{dialog['name']} is kept off the taskbar",
                  lambda: "_NET_WM_STATE_SKIP_TASKBAR" in desktop.run("xprop", "-id", window, "_NET_WM_STATE"))
-        expect(f"{dialog['name']} solves", user.solve(window, dialog), user.number(dialog["expect"]))
+        expect(f"{dialog['name']} solves", user.solve(form, dialog), user.number(dialog["expect"]))
         if shots:
             desktop.screenshot(window, os.path.join(shots, f"{dialog['name']}.png"))
         desktop.key("alt+F4")
@@ -179,9 +154,9 @@ def session(desktop, binary, locale, separator, shots):
     # A bad field: one error box captioned with the program's title, closed with Enter, and
     # then everything is as it was and the next solve works.
     form3 = DIALOGS[0]
-    window = user.open(form3)
-    user.fill(window, form3, "Edit1", "abc")
-    user.fill(window, form3, "Edit2", "2")
+    window, form = user.open(form3)
+    user.fill(form.field("q"), "abc")
+    user.fill(form.field("m"), "2")
     desktop.key("Return")
     box = desktop.window("physcalc")
     if shots:
@@ -189,19 +164,18 @@ def session(desktop, binary, locale, separator, shots):
     desktop.key("Return")
     desktop.gone(box)
     desktop.active(window)
-    expect("the bad field after the error box", user.read(window, form3, "Edit1"), "abc")
-    expect("the empty field after the error box", user.read(window, form3, "Edit3"), "")
-    user.fill(window, form3, "Edit1", "46000000")
+    expect("the bad field after the error box", user.read(form.field("q")), "abc")
+    expect("the empty field after the error box", user.read(form.field("Q")), "")
+    user.fill(form.field("q"), "46000000")
     desktop.key("Return")
-    expect("the solve after the error box", user.read(window, form3, "Edit3"),
-           user.number("92000"))
+    expect("the solve after the error box", user.read(form.field("Q")), user.number("92000"))
 
     # Closed and opened again: empty fields, the unit kept.
     desktop.key("alt+F4")
     desktop.gone(window)
-    window = user.open(form3)
-    expect("a reopened field", user.read(window, form3, "Edit1"), "")
-    expect("a reopened unit box", user.read(window, form3, "ComboBox1"), "г")
+    window, form = user.open(form3)
+    expect("a reopened field", user.read(form.field("q")), "")
+    expect("a reopened unit box", user.read(form.box("m")), "г")
 
     # Closing the main window ends the program, open dialog and all.
     desktop.close_program(program, main)
@@ -211,6 +185,7 @@ def main():
     binary, shots = sys.argv[1], sys.argv[2]
     os.makedirs(shots, exist_ok=True)
     with Desktop() as desktop:
+        desktop.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         try:
             session(desktop, binary, "ru_RU.UTF-8", ",", shots)
             session(desktop, binary, "C.UTF-8", ".", None)
