@@ -12,11 +12,21 @@ import pyatspi
 import accessible
 from desktop import Desktop, StepFailed
 
-EXPECTED = {
-    "q, Удельная теплота сгорания": "Дж/кг",
-    "m, Масса": "кг",
-    "Q, Количество теплоты": "Дж",
-}
+# What a screen reader says of each field of two dialogs, one of each menu: its name, and its
+# unit in words.
+DIALOGS = [
+    ("8", "Удельная теплота сгорания", {
+        "q, Удельная теплота сгорания": "джоуль на килограмм",
+        "m, Масса": "килограмм",
+        "Q, Количество теплоты": "джоуль",
+    }),
+    ("9", "Ускорение", {
+        "a, Ускорение": "метр в секунду в квадрате",
+        "V, Конечная скорость": "метр в секунду",
+        "V0, Начальная скорость": "метр в секунду",
+        "t, Время": "секунда",
+    }),
+]
 
 
 def main():
@@ -25,16 +35,16 @@ def main():
         desktop.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         program = desktop.start([binary], "C.UTF-8")
         main_window = desktop.window("Вычисление физических формул")
-        desktop.run("xdotool", "windowactivate", "--sync", main_window)
-        desktop.key("alt+8", "Return")
-        desktop.window("Удельная теплота сгорания")
-        frame = accessible.window(program, "Удельная теплота сгорания")
-        fields = {}
-        for control in accessible.descendants(frame):
-            if control.getRole() == pyatspi.ROLE_TEXT and control.name in EXPECTED:
-                fields[control.name] = control.description
-        if fields != EXPECTED:
-            raise StepFailed(f"the fields as a screen reader sees them: {fields}")
+        for menu, caption, expected in DIALOGS:
+            desktop.run("xdotool", "windowactivate", "--sync", main_window)
+            desktop.key(f"alt+{menu}", "Return")
+            desktop.window(caption)
+            frame = accessible.window(program, caption)
+            fields = {control.name: control.description
+                      for control in accessible.descendants(frame)
+                      if control.getRole() == pyatspi.ROLE_TEXT and ", " in (control.name or "")}
+            if fields != expected:
+                raise StepFailed(f"{caption}: the fields as a screen reader sees them: {fields}")
         program.terminate()
     print("1 passed, 0 failed")
 
