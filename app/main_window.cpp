@@ -36,7 +36,7 @@ struct Control {
     QPoint position;
     FontSpec font;
     const char *text;
-    const char *picture = nullptr;  // a resource holding a JPEG file
+    const char *picture = nullptr;  // the name of a picture: ":/pictures/<name>.jpg"
 };
 
 const Control kControls[] = {
@@ -45,17 +45,24 @@ const Control kControls[] = {
     {"Label2", {72, 64}, kGreeting, "для того, чтобы Вы могли  сэкономить время"},
     {"Label3", {128, 88}, kGreeting, "на подсчете физических формул!"},
     {"Label4", {72, 144}, kGreetingBold, "В дальнейшем программа будет развиваться!"},
-    {"Image1", {40, 184}, {}, nullptr, ":/pictures/ohms_law.jpg"},
-    {"Image2", {136, 232}, {}, nullptr, ":/pictures/conductor_resistance.jpg"},
-    {"Image3", {248, 192}, {}, nullptr, ":/pictures/current_heat.jpg"},
+    {"Image1", {40, 184}, {}, nullptr, "ohms_law"},
+    {"Image2", {136, 232}, {}, nullptr, "conductor_resistance"},
+    {"Image3", {248, 192}, {}, nullptr, "current_heat"},
     {"Label5", {264, 256}, kCredit, "Программа physcalc"},
     {"Label6", {376, 280}, kCredit, "версия " PHYSCALC_VERSION},
 };
 
-QPixmap Picture(const char *resource) {
-    QFile file(QString::fromUtf8(resource));
-    if (!file.open(QIODevice::ReadOnly)) qFatal("no picture %s", resource);
-    return QPixmap::fromImage(DecodeJpeg(file.readAll()));
+// The picture drawn for the screens' device pixel ratio: twice the pixels above a ratio
+// of 1, at the same logical size.
+QPixmap Picture(const char *name) {
+    const int ratio = qApp->devicePixelRatio() > 1 ? 2 : 1;
+    const QString resource =
+        QStringLiteral(":/pictures/%1%2.jpg").arg(QString::fromUtf8(name), ratio == 2 ? "@2x" : "");
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly)) qFatal("no picture %s", qPrintable(resource));
+    QPixmap picture = QPixmap::fromImage(DecodeJpeg(file.readAll()));
+    picture.setDevicePixelRatio(ratio);
+    return picture;
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
-// Draws the main window's three formula pictures and writes them as baseline JPEG files:
+// Draws the main window's three formula pictures and writes them as baseline JPEG files,
+// each at its designed size and at twice that for screens of device pixel ratio 2
+// ("ohms_law.jpg", "ohms_law@2x.jpg"):
 //   make_pictures <folder>
 // Latin letters in an italic serif, ρ and Δ upright, fraction bars horizontal, black on white.
 #include <cstdio>
@@ -51,8 +53,11 @@ void DrawFraction(QPainter &p, int centreX, int barY, const char *over, const ch
     p.fillRect(centreX - width / 2, barY, width, 1, Qt::black);
 }
 
-QImage Blank(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB888);
+// A white picture of the designed size in logical pixels, ratio times as many real ones;
+// a painter on it draws in logical pixels.
+QImage Blank(int width, int height, int ratio) {
+    QImage image(width * ratio, height * ratio, QImage::Format_RGB888);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     return image;
 }
@@ -81,8 +86,8 @@ bool WriteJpeg(const QImage &image, const QString &path) {
     return std::fclose(out) == 0;
 }
 
-QImage OhmsLaw() {  // I = U/R
-    QImage image = Blank(56, 42);
+QImage OhmsLaw(int ratio) {  // I = U/R
+    QImage image = Blank(56, 42, ratio);
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing);
     DrawRuns(p, 3, 27, {{"I"}, {" = ", false}});
@@ -90,8 +95,8 @@ QImage OhmsLaw() {  // I = U/R
     return image;
 }
 
-QImage ConductorResistance() {  // R = ρ·l/S
-    QImage image = Blank(60, 42);
+QImage ConductorResistance(int ratio) {  // R = ρ·l/S
+    QImage image = Blank(60, 42, ratio);
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing);
     const int x = DrawRuns(p, 1, 27, {{"R"}, {" = ", false}, {"ρ", false}});
@@ -99,8 +104,8 @@ QImage ConductorResistance() {  // R = ρ·l/S
     return image;
 }
 
-QImage CurrentHeat() {  // Q = A = IUΔt = I²RΔt
-    QImage image = Blank(174, 28);
+QImage CurrentHeat(int ratio) {  // Q = A = IUΔt = I²RΔt
+    QImage image = Blank(174, 28, ratio);
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing);
     DrawRuns(p, 3, 20,
@@ -118,8 +123,17 @@ int main(int argc, char **argv) {
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
-    const bool written = WriteJpeg(OhmsLaw(), folder.filePath("ohms_law.jpg")) &&
-                         WriteJpeg(ConductorResistance(), folder.filePath("conductor_resistance.jpg")) &&
-                         WriteJpeg(CurrentHeat(), folder.filePath("current_heat.jpg"));
-    return written ? 0 : 1;
+    const struct {
+        const char *name;
+        QImage (*draw)(int ratio);
+    } pictures[] = {{"ohms_law", OhmsLaw},
+                    {"conductor_resistance", ConductorResistance},
+                    {"current_heat", CurrentHeat}};
+    for (const auto &picture : pictures) {
+        for (const int ratio : {1, 2}) {
+            const QString name = QString::fromUtf8(picture.name) + (ratio == 1 ? "" : "@2x") + ".jpg";
+            if (!WriteJpeg(picture.draw(ratio), folder.filePath(name))) return 1;
+        }
+    }
+    return 0;
 }

@@ -47,8 +47,14 @@ TEST_F(MainWindow, ShowsTheGreetingAndThePictures) {
     } pictures[] = {{"Image1", {40, 184, 56, 42}},
                     {"Image2", {136, 232, 60, 42}},
                     {"Image3", {248, 192, 174, 28}}};
-    for (const auto &row : pictures)
-        EXPECT_EQ(window.findChild<QLabel *>(row.name)->geometry(), row.geometry) << row.name;
+    // Drawn with twice the pixels where the screen's ratio is above 1, at the same size.
+    const int ratio = qApp->devicePixelRatio() > 1 ? 2 : 1;
+    for (const auto &row : pictures) {
+        const QLabel *picture = window.findChild<QLabel *>(row.name);
+        EXPECT_EQ(picture->geometry(), row.geometry) << row.name;
+        EXPECT_EQ(picture->pixmap().devicePixelRatio(), ratio) << row.name;
+        EXPECT_EQ(picture->pixmap().size(), row.geometry.size() * ratio) << row.name;
+    }
     for (const char *credit : {"Label5", "Label6"})
         EXPECT_FALSE(window.findChild<QLabel *>(credit)->text().isEmpty());
 }
