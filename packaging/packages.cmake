@@ -1,5 +1,5 @@
-# The Debian package, made of the install rules.
-set(CPACK_GENERATOR DEB)
+# The Debian and the RPM package, both made of the install rules by one cpack run.
+set(CPACK_GENERATOR DEB RPM)
 set(CPACK_PACKAGE_NAME physcalc)
 set(CPACK_PACKAGE_VENDOR "The physcalc developers")
 set(CPACK_PACKAGE_CONTACT "The physcalc developers <physcalc@users.noreply.github.com>")
@@ -21,5 +21,25 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 # The program stripped, its debug symbols in physcalc-dbgsym.
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
+
+set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+set(CPACK_RPM_PACKAGE_LICENSE MIT)
+set(CPACK_RPM_CHANGELOG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/rpm-changelog)
+set(CPACK_RPM_SPEC_MORE_DEFINE "%define packager ${CPACK_PACKAGE_CONTACT}")
+# The folders the files go into belong to the system and the icon theme: the package owns
+# only its files and its documents' folder.
+set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
+    /usr/share/applications /usr/share/metainfo
+    /usr/share/man /usr/share/man/man1 /usr/share/man/ru /usr/share/man/ru/man1
+    /usr/share/icons /usr/share/icons/hicolor
+    /usr/share/icons/hicolor/scalable /usr/share/icons/hicolor/scalable/apps)
+foreach(size IN LISTS ICON_SIZES)
+  list(APPEND CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
+       /usr/share/icons/hicolor/${size}x${size} /usr/share/icons/hicolor/${size}x${size}/apps)
+endforeach()
+# The libraries come from rpmbuild's dependency generator; the fonts by the names that RPM's
+# font packages provide.
+set(CPACK_RPM_PACKAGE_AUTOREQ ON)
+set(CPACK_RPM_PACKAGE_REQUIRES "font(liberationsans), font(liberationsansnarrow), font(dejavusans)")
 
 include(CPack)
