@@ -16,7 +16,11 @@ EXPECTED = sorted(
     ["bin/physcalc",
      f"share/applications/{APP_ID}.desktop",
      f"share/metainfo/{APP_ID}.metainfo.xml",
-     f"share/icons/hicolor/scalable/apps/{APP_ID}.svg"]
+     f"share/icons/hicolor/scalable/apps/{APP_ID}.svg",
+     "share/man/man1/physcalc.1.gz",
+     "share/man/ru/man1/physcalc.1.gz",
+     "share/doc/physcalc/copyright",
+     "share/doc/physcalc/changelog.gz"]
     + [f"share/icons/hicolor/{n}x{n}/apps/{APP_ID}.png" for n in (16, 22, 24, 32, 48, 64, 128, 256)])
 
 
