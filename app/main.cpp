@@ -1,14 +1,21 @@
 #include <iostream>
+#include <optional>
 
 #include "app/application.h"
 #include "app/command_line.h"
+#include "app/display_required.h"
 #include "app/program.h"
 
 int main(int argc, char **argv) {
     if (const auto status = app::AnswerCommandLine(argc, argv, std::cout, std::cerr))
         return *status;
-    app::Application application(argc, argv);
-    app::Program program(application);
+    // Qt opens the window system as the application object is made.
+    std::optional<app::Application> application;
+    {
+        const app::DisplayRequired display;
+        application.emplace(argc, argv);
+    }
+    app::Program program(*application);
     program.start();
-    return application.exec();
+    return application->exec();
 }
