@@ -2,7 +2,9 @@
 
 #include <QFileInfo>
 #include <QIcon>
+#include <QImage>
 #include <QLocale>
+#include <QPixmap>
 #include <QWidget>
 
 #include "ui/designed_look.h"
@@ -34,8 +36,10 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv) {
     // Before any window exists, and whatever style and palette the desktop sets.
     setStyle(new ui::DesignedStyle);
     setPalette(ui::DesignedPalette());
-    // One size: window managers scale it, and each size is decoded at start-up.
-    setWindowIcon(QIcon(QStringLiteral(":/icons/io.github.physcalc.Physcalc-48.png")));
+    // One size: window managers scale it, and each size is decoded at start-up. Naming the
+    // format spares the probing of every image format the icon's file could be in.
+    setWindowIcon(QIcon(QPixmap::fromImage(
+        QImage(QStringLiteral(":/icons/io.github.physcalc.Physcalc-48.png"), "PNG"))));
     setDesktopFileName(QStringLiteral("io.github.physcalc.Physcalc"));
     // Letters typed less than half a second apart pick a fixed list's item together.
     setKeyboardInputInterval(500);

@@ -5,7 +5,7 @@
 namespace app {
 namespace {
 
-constexpr std::string_view kUsage =
+constexpr const char *kUsage =
     "Usage: physcalc [--help | --version]\n"
     "A calculator of school physics formulas of grades 8 and 9, in Russian.\n"
     "Without an option it opens its main window.\n"
@@ -15,19 +15,19 @@ constexpr std::string_view kUsage =
 
 }  // namespace
 
-std::optional<int> AnswerCommandLine(int argc, const char *const *argv, std::ostream &out,
-                                     std::ostream &err) {
+std::optional<int> AnswerCommandLine(int argc, const char *const *argv, std::FILE *out,
+                                     std::FILE *err) {
     if (argc < 2) return std::nullopt;
     const std::string_view option = argv[1];
     if (option == "--help") {
-        out << kUsage;
+        std::fputs(kUsage, out);
         return 0;
     }
     if (option == "--version") {
-        out << "physcalc " PHYSCALC_VERSION "\n";
+        std::fputs("physcalc " PHYSCALC_VERSION "\n", out);
         return 0;
     }
-    err << "physcalc: unknown option '" << option << "'; see physcalc --help\n";
+    std::fprintf(err, "physcalc: unknown option '%s'; see physcalc --help\n", argv[1]);
     return 2;
 }
 

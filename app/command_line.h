@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstdio>
 #include <optional>
-#include <ostream>
 
 namespace app {
 
@@ -9,7 +9,7 @@ namespace app {
 // display. The first argument decides: "--help" writes the usage and "--version" the
 // version to out, and the program ends with status 0; any other argument is refused on err
 // with status 2. With no arguments there is no answer, and the program starts.
-std::optional<int> AnswerCommandLine(int argc, const char *const *argv, std::ostream &out,
-                                     std::ostream &err);
+std::optional<int> AnswerCommandLine(int argc, const char *const *argv, std::FILE *out,
+                                     std::FILE *err);
 
 }  // namespace app

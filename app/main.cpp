@@ -1,4 +1,4 @@
-#include <iostream>
+#include <cstdio>
 #include <optional>
 
 #include "app/application.h"
@@ -7,8 +7,7 @@
 #include "app/program.h"
 
 int main(int argc, char **argv) {
-    if (const auto status = app::AnswerCommandLine(argc, argv, std::cout, std::cerr))
-        return *status;
+    if (const auto status = app::AnswerCommandLine(argc, argv, stdout, stderr)) return *status;
     // Qt opens the window system as the application object is made.
     std::optional<app::Application> application;
     {

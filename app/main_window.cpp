@@ -70,7 +70,6 @@ QPixmap Picture(const char *name) {
 TForm1::TForm1() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Вычисление физических формул"));
-    setFont(ui::DesignFont({"MS Sans Serif", 11, false}));
     ui::UseDesignedPalette(this, Qt::white);
     new ui::DesignedGeometry(this, kWindow);
     buildMenu();
@@ -80,8 +79,6 @@ TForm1::TForm1() {
 void TForm1::buildMenu() {
     auto *bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    // The menu is in the desktop's menu font, not in the window's own.
-    bar->setFont(QApplication::font("QMenuBar"));
     setMenuBar(bar);
     for (const DropDown &dropDown : kDropDowns) {
         QMenu *menu = bar->addMenu(QString::fromUtf8(dropDown.caption));
@@ -99,9 +96,8 @@ void TForm1::buildMenu() {
 }
 
 void TForm1::buildContents() {
-    QScrollArea *scroll = ui::FixedClientArea(kClient);
-    QWidget *client = scroll->widget();
-    setCentralWidget(scroll);
+    QWidget *client = ui::FixedClientArea(kClient);
+    setCentralWidget(ui::Scrolling(client));
     // Later controls paint over earlier ones where their boxes meet; each label paints its
     // whole box in the window's white.
     for (const Control &control : kControls) {
@@ -111,7 +107,7 @@ void TForm1::buildContents() {
             label->setPixmap(Picture(control.picture));
         } else {
             label->setText(QString::fromUtf8(control.text));
-            label->setFont(ui::DesignFont(control.font));
+            label->setFont(ui::DesignFont(control.font, ui::Text::Fixed));
             label->setAutoFillBackground(true);
         }
         label->move(control.position);

@@ -110,34 +110,24 @@ FormulaDialog::FormulaDialog(const DialogTable &table, numbers::NumberFormat for
     new ui::DesignedGeometry(this, ui::ToQRect(table.window));
     build();
     orderTabs();
-    nameForScreenReaders();
-    offerSolution();
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (now && now->window() == this) showDefaultFrames(now);
-    });
 }
 
 void FormulaDialog::build() {
-    QScrollArea *scroll =
-        ui::FixedClientArea(ui::ToQRect(table_.window).size() - ui::kStandardFrame);
-    client_ = scroll->widget();
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroll);
+    client_ = ui::FixedClientArea(ui::ToQRect(table_.window).size() - ui::kStandardFrame, this);
 
     for (const Quantity &quantity : table_.quantities) rows_.push_back({&quantity});
     for (const ControlSpec &control : table_.layout) {
         if (control.name == kCompute) {
             compute_ = buildButton(control);
             compute_->setText(QStringLiteral("Вычислить"));
-            dressLater(compute_, table_.fonts.button1);
+            dressLater(compute_, table_.fonts.button1, ui::Text::Fixed);
             connect(compute_, &QPushButton::clicked, this, ui::Guarded([this] { solve(); }));
             continue;
         }
         if (control.name == kClear) {
             clear_ = buildButton(control);
             clear_->setText(Text(table_.clearCaption));
-            dressLater(clear_, table_.fonts.button2);
+            dressLater(clear_, table_.fonts.button2, ui::Text::Fixed);
             connect(clear_, &QPushButton::clicked, this, ui::Guarded([this] { clearFields(); }));
             continue;
         }
@@ -157,7 +147,7 @@ void FormulaDialog::buildQuantityControl(const ControlSpec &control, Row &row) {
     const QRect geometry = ui::ToQRect(control.geometry);
     const auto placeLabel = [&](const char *text) {
         auto *label = new QLabel(Text(text), client_);
-        dressLater(label, table_.fonts.labels);
+        dressLater(label, table_.fonts.labels, ui::Text::Fixed);
         // Labels size themselves to their text once they have their font; until then they
         // have their designed size.
         label->setGeometry(geometry);
@@ -176,7 +166,6 @@ void FormulaDialog::buildQuantityControl(const ControlSpec &control, Row &row) {
             row.field = new QLineEdit(client_);
             dressLater(row.field, table_.fonts.fields);
             row.field->setGeometry(geometry);
-            row.field->setMaxLength(std::numeric_limits<int>::max());
             row.field->installEventFilter(this);
             widget = row.field;
             break;
@@ -219,8 +208,7 @@ void FormulaDialog::orderTabs() {
               [](const auto &a, const auto &b) { return a.first->tabOrder < b.first->tabOrder; });
     for (size_t i = 1; i < focusable.size(); ++i)
         setTabOrder(focusable[i - 1].second, focusable[i].second);
-    // The first activation focuses tab order 0; later ones give the focus back.
-    focusable.front().second->setFocus();
+    firstFocus_ = focusable.front().second;
 }
 
 void FormulaDialog::nameForScreenReaders() {
@@ -274,20 +262,39 @@ void FormulaDialog::setVisible(bool visible) {
     if (visible) ui::KeepOffTaskbar(this);
 }
 
-void FormulaDialog::dressLater(QWidget *control, const FontSpec &font) {
-    undressed_.push_back({control, font});
+void FormulaDialog::dressLater(QWidget *control, const FontSpec &font, ui::Text text) {
+    undressed_.push_back({control, font, text});
 }
 
 void FormulaDialog::showEvent(QShowEvent *event) {
-    if (!dressed_) {
-        dressed_ = true;
-        setFont(ui::DesignFont(kWindowFont));
-        for (const auto &[control, font] : undressed_) control->setFont(ui::DesignFont(font));
-        undressed_.clear();
-        for (const auto &[design, control] : controls_)
-            if (auto *label = qobject_cast<QLabel *>(control)) label->adjustSize();
+    if (!finished_) {
+        finished_ = true;
+        finish();
     }
     QWidget::showEvent(event);
+}
+
+void FormulaDialog::finish() {
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(ui::Scrolling(client_));
+
+    setFont(ui::DesignFont(kWindowFont));
+    for (const Undressed &control : undressed_)
+        control.widget->setFont(ui::DesignFont(control.font, control.text));
+    undressed_.clear();
+    for (const auto &[design, control] : controls_)
+        if (auto *label = qobject_cast<QLabel *>(control)) label->adjustSize();
+    // A pasted megabyte of digits is a number as well.
+    for (const Row &row : rows_) row.field->setMaxLength(std::numeric_limits<int>::max());
+
+    nameForScreenReaders();
+    offerSolution();
+    // The first activation focuses tab order 0; later ones give the focus back.
+    firstFocus_->setFocus();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && now->window() == this) showDefaultFrames(now);
+    });
 }
 
 void FormulaDialog::clearFields() {
@@ -299,14 +306,14 @@ void FormulaDialog::solve() {
         QLineEdit *target = row(step.target).field;
         if (!target->text().isEmpty()) continue;
         solved_.reset();
-        copySolution_->setEnabled(false);
+        offerCopyWhileHeld();
         StepRecord record(table_, step);
         FieldReader reader(*this, record);
         const double value = step.solve(reader);
         record.wrote(value);
         target->setText(QString::fromStdString(numbers::FormatNumber(value, format_)));
         solved_ = Solved{std::move(record), format_, texts()};
-        copySolution_->setEnabled(true);
+        offerCopyWhileHeld();
     }
 }
 
@@ -324,16 +331,21 @@ void FormulaDialog::offerSolution() {
     copySolution_->setObjectName(QStringLiteral("CopySolution"));
     copySolution_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     copySolution_->setShortcutContext(Qt::WindowShortcut);
-    copySolution_->setEnabled(false);
     connect(copySolution_, &QAction::triggered, this, ui::Guarded([this] { copySolution(); }));
     // The dialog's background and its labels offer it in their context menu.
     addAction(copySolution_);
     setContextMenuPolicy(Qt::ActionsContextMenu);
-    const auto follow = [this] { copySolution_->setEnabled(holdsSolution()); };
     for (const Row &row : rows_) {
-        connect(row.field, &QLineEdit::textChanged, this, follow);
-        if (row.box) connect(row.box, &QComboBox::currentTextChanged, this, follow);
+        connect(row.field, &QLineEdit::textChanged, this, &FormulaDialog::offerCopyWhileHeld);
+        if (row.box)
+            connect(row.box, &QComboBox::currentTextChanged, this,
+                    &FormulaDialog::offerCopyWhileHeld);
     }
+    offerCopyWhileHeld();
+}
+
+void FormulaDialog::offerCopyWhileHeld() {
+    if (copySolution_) copySolution_->setEnabled(holdsSolution());
 }
 
 void FormulaDialog::copySolution() {

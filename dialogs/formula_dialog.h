@@ -9,6 +9,7 @@
 
 #include "dialogs/dialog_table.h"
 #include "dialogs/worked_solution.h"
+#include "ui/design_font.h"
 
 class QAction;
 class QLabel;
@@ -83,13 +84,17 @@ private:
     // What every field and unit box holds, in row order.
     QStringList texts() const;
     bool holdsSolution() const;
+    // Makes the action that copies the solution, once the dialog is shown.
     void offerSolution();
+    // Enables it while the dialog holds a solution.
+    void offerCopyWhileHeld();
     void copySolution();
     void showFieldMenu(QLineEdit *field, const QPoint &at);
 
     const DialogTable &table_;
     numbers::NumberFormat format_;
     QWidget *client_ = nullptr;
+    QWidget *firstFocus_ = nullptr;
     QPushButton *compute_ = nullptr;
     QPushButton *clear_ = nullptr;
     std::vector<Row> rows_;  // in the table's order of quantities
@@ -104,12 +109,19 @@ private:
     std::optional<Solved> solved_;
     QAction *copySolution_ = nullptr;
 
-    // Fonts are given, and labels sized to their text, when the dialog is first shown: a
-    // hidden dialog's fonts would otherwise be loaded at start-up, and most dialogs of a
-    // session are never opened.
-    void dressLater(QWidget *control, const FontSpec &font);
-    bool dressed_ = false;
-    std::vector<std::pair<QWidget *, FontSpec>> undressed_;
+    // What only a shown dialog needs is made when it is first shown: the scroll area, the
+    // fonts, the labels' sizes, the names for screen readers and the worked solution's
+    // action. Most dialogs of a session are never opened, and their fonts alone would
+    // double the start-up time.
+    void finish();
+    void dressLater(QWidget *control, const FontSpec &font, ui::Text text = ui::Text::Typed);
+    bool finished_ = false;
+    struct Undressed {
+        QWidget *widget;
+        FontSpec font;
+        ui::Text text;
+    };
+    std::vector<Undressed> undressed_;
 };
 
 }  // namespace dialogs

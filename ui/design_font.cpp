@@ -23,7 +23,7 @@ constexpr Substitute kSubstitutes[] = {
 
 }  // namespace
 
-QFont DesignFont(const FontSpec &designed) {
+QFont DesignFont(const FontSpec &designed, Text text) {
     // The installed face first: a face that is not installed sends Qt on a slow search of
     // fontconfig's fallbacks for every font, which doubled the start-up time.
     QStringList families;
@@ -34,6 +34,7 @@ QFont DesignFont(const FontSpec &designed) {
     font.setFamilies(families);
     font.setPixelSize(designed.pixelSize);
     font.setBold(designed.bold);
+    if (text == Text::Fixed) font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 

@@ -28,12 +28,16 @@ bool DesignedGeometry::eventFilter(QObject *, QEvent *event) {
     return false;
 }
 
-QScrollArea *FixedClientArea(const QSize &clientSize) {
+QWidget *FixedClientArea(const QSize &clientSize, QWidget *parent) {
+    auto *client = new QWidget(parent);
+    client->setFixedSize(clientSize);
+    return client;
+}
+
+QScrollArea *Scrolling(QWidget *client) {
     auto *scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFocusPolicy(Qt::NoFocus);
-    auto *client = new QWidget;
-    client->setFixedSize(clientSize);
     scroll->setWidget(client);
     return scroll;
 }

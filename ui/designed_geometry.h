@@ -34,9 +34,10 @@ private:
 // otherwise. A menu bar is part of the window, below the title bar.
 inline constexpr QSize kStandardFrame{16, 39};
 
-// A window's client area as designed: controls never move or scale with the window, and a
-// window made smaller than it scrolls. Answers the scroll area; its widget() holds the
-// controls.
-QScrollArea *FixedClientArea(const QSize &clientSize);
+// A window's client area as designed, which holds the controls: they never move or scale
+// with the window.
+QWidget *FixedClientArea(const QSize &clientSize, QWidget *parent = nullptr);
+// A scroll area around a client area, so that a window made smaller than it scrolls.
+QScrollArea *Scrolling(QWidget *client);
 
 }  // namespace ui

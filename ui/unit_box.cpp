@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 #include "numbers/unit_names.h"
@@ -55,11 +56,18 @@ UnitBox::UnitBox(const UnitBoxSpec &box, int itemHeight, QWidget *parent)
     } else {
         setPlaceholderText(workingUnit());
     }
-    for (const char *item : box.items) {
-        addItem(QString::fromUtf8(item));
-        const std::string_view words = numbers::UnitInWords(item);
-        setItemData(count() - 1, QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size())),
-                    Qt::AccessibleDescriptionRole);
+    QStringList items;
+    for (const char *item : box.items) items << QString::fromUtf8(item);
+    {
+        // The box has no list to show yet and starts with none of the items chosen, so it
+        // need not follow their insertion, which costs more than the rest of the box.
+        const QSignalBlocker quiet(model());
+        addItems(items);
+        for (int i = 0; i < count(); ++i) {
+            const std::string_view words = numbers::UnitInWords(box.items[static_cast<size_t>(i)]);
+            setItemData(i, QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size())),
+                        Qt::AccessibleDescriptionRole);
+        }
     }
     setCurrentIndex(-1);
     if (isEditable()) clearEditText();

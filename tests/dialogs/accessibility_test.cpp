@@ -55,6 +55,8 @@ TEST_F(Accessibility, FieldsAndUnitBoxesAreNamedAfterTheirRowAndDescribedByTheUn
 TEST_F(Accessibility, EveryDialogNamesEveryFieldAndBoxAndGivesEachLabelItsField) {
     for (const auto &dialog : program().dialogs()) {
         SCOPED_TRACE(dialog->objectName().toStdString());
+        // A dialog is named for screen readers once it is shown.
+        open(dialog->table().menuItem.name);
         for (const auto &quantity : dialog->table().quantities) {
             auto *field = dialog->findChild<QLineEdit *>(quantity.field);
             EXPECT_FALSE(Description(field).isEmpty());
