@@ -16,18 +16,21 @@ std::optional<std::string> CheckFormat(const uint8_t *data, size_t size) {
     const numbers::NumberFormat format(static_cast<char32_t>(separator[0]));
 
     const std::string text = numbers::FormatNumber(value, format);
-    const std::string wrote = "FormatNumber(" + Hex(value) + ", '" + separator + "') wrote " + text;
+    const auto wrote = [&] {
+        return "FormatNumber(" + Hex(value) + ", '" + separator + "') wrote " + text;
+    };
     const std::string wanted = ExactFormat(value, separator);
-    if (text != wanted) return wrote + ", wanted " + wanted;
+    if (text != wanted) return wrote() + ", wanted " + wanted;
     if (!std::isfinite(value)) return std::nullopt;
     try {
         const std::string again = numbers::FormatNumber(numbers::ParseNumber(text, format), format);
-        if (again != text) return wrote + ", which reads back as " + again;
+        if (again != text) return wrote() + ", which reads back as " + again;
     } catch (const numbers::EOverflow &) {
         // The largest doubles are written rounded up, past the largest double.
-        if (std::fabs(value) < 1.797693134862315e308) return wrote + ", which overflows read back";
+        if (std::fabs(value) < 1.797693134862315e308)
+            return wrote() + ", which overflows read back";
     } catch (const numbers::Exception &e) {
-        return wrote + ", which read back fails: " + e.message();
+        return wrote() + ", which read back fails: " + e.message();
     }
     return std::nullopt;
 }

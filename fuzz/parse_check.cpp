@@ -27,7 +27,7 @@ std::optional<std::string> CheckParse(const uint8_t *data, size_t size) {
     const std::string separator = data[0] % 2 ? "." : ",";
     const numbers::NumberFormat format(static_cast<char32_t>(separator[0]));
     const std::string text(reinterpret_cast<const char *>(data + 1), size - 1);
-    const std::string call = "ParseNumber(" + Quoted(text) + ", '" + separator + "')";
+    const auto call = [&] { return "ParseNumber(" + Quoted(text) + ", '" + separator + "')"; };
 
     NumberText pieces;
     Parsed wanted{Outcome::NotANumber, 0};
@@ -39,7 +39,7 @@ std::optional<std::string> CheckParse(const uint8_t *data, size_t size) {
     } catch (const numbers::EConvertError &e) {
         got.outcome = Outcome::NotANumber;
         if (e.message() != "'" + text + "' is not a valid floating point value")
-            return call + " failed with the message " + Quoted(e.message());
+            return call() + " failed with the message " + Quoted(e.message());
     } catch (const numbers::EOverflow &) {
         got.outcome = Outcome::Overflow;
     }
@@ -47,7 +47,7 @@ std::optional<std::string> CheckParse(const uint8_t *data, size_t size) {
                       (got.outcome != Outcome::Value ||
                        std::memcmp(&got.value, &wanted.value, sizeof got.value) == 0);
     if (same) return std::nullopt;
-    return call + " gave " + Described(got) + ", wanted " + Described(wanted);
+    return call() + " gave " + Described(got) + ", wanted " + Described(wanted);
 }
 
 }  // namespace reference
