@@ -1,7 +1,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
+#include <cstring>
 
 #include "exact_reference.h"
 
@@ -13,13 +13,11 @@ std::string ExactFormat(double value, const std::string &separator) {
     if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
     // glibc writes the exact expansion when asked for enough digits: a double has at most
     // 767 significant ones.
-    std::vector<char> text(1000);
-    std::snprintf(text.data(), text.size(), "%.800e", std::fabs(value));
-    std::string digits;
-    const char *c = text.data();
-    for (; *c != 'e'; ++c)
-        if (*c >= '0' && *c <= '9') digits += *c;
-    long exponent = std::atol(c + 1) + 1;  // 0.D1D2… × 10^exponent
+    char text[1000];
+    std::snprintf(text, sizeof text, "%.800e", std::fabs(value));  // D.DDD…e±X
+    const char *mark = std::strchr(text, 'e');
+    std::string digits = text[0] + std::string(text + 2, mark - (text + 2));
+    long exponent = std::atol(mark + 1) + 1;  // 0.D1D2… × 10^exponent
 
     const auto roundUp = [&](std::string &kept) {
         int at = static_cast<int>(kept.size()) - 1;
