@@ -1,5 +1,5 @@
 #pragma once
-// Slow, exact references for the number rules, on GMP's rationals.
+// Exact references for the number rules, written independently of numbers/.
 
 #include <string>
 

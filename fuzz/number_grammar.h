@@ -1,6 +1,6 @@
 #pragma once
 // An independent statement of which texts are numbers, for checking the parse: the
-// grammar as a regular expression, and the exponent's rule on top of it.
+// grammar as a finite automaton, and the exponent's rule on top of it.
 
 #include <string>
 
@@ -13,7 +13,8 @@ struct NumberText {
     long exponent;
 };
 
-// Whether text is a number with this separator, and its pieces when it is.
+// Whether text is a number with this separator, and its pieces when it is. The separator
+// is not empty and shares no character with the rest of the grammar.
 bool Recognise(const std::string &text, const std::string &separator, NumberText &pieces);
 
 }  // namespace reference
