@@ -1,7 +1,9 @@
 // One whole solve pass of the four-quantity conductor-resistance dialog, as Enter runs it,
-// and the same pass with a pasted megabyte of digits or of letters in a field.
+// the same pass with a pasted megabyte of digits or of letters in a field, and the copy of
+// the worked solution that a pass leaves.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -38,6 +40,19 @@ BENCHMARK(PastedMegabyteOfDigits)->Unit(benchmark::kMillisecond);
 
 void PastedMegabyteOfLetters(benchmark::State &state) { Solve(state, QString(1 << 20, u'ж')); }
 BENCHMARK(PastedMegabyteOfLetters)->Unit(benchmark::kMillisecond);
+
+void CopyWorkedSolution(benchmark::State &state) {
+    dialogs::FormulaDialog dialog(*dialogs::FindTable("Form9"), numbers::NumberFormat(U','));
+    dialog.show();  // a dialog offers the copy once it has been shown
+    dialog.findChild<QLineEdit *>("Edit1")->setText("0,017");
+    dialog.findChild<QLineEdit *>("Edit2")->setText("300");
+    dialog.findChild<QLineEdit *>("Edit3")->setText("6");
+    dialog.findChild<QPushButton *>("Button1")->click();
+    auto *copy = dialog.findChild<QAction *>("CopySolution");
+    if (!copy->isEnabled()) state.SkipWithError("no solution to copy");
+    for (auto _ : state) copy->trigger();
+}
+BENCHMARK(CopyWorkedSolution)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -166,6 +166,7 @@ void FormulaDialog::buildQuantityControl(const ControlSpec &control, Row &row) {
             row.field = new QLineEdit(client_);
             dressLater(row.field, table_.fonts.fields);
             row.field->setGeometry(geometry);
+            row.field->setMaxLength(std::numeric_limits<int>::max());
             row.field->installEventFilter(this);
             widget = row.field;
             break;
@@ -285,8 +286,6 @@ void FormulaDialog::finish() {
     undressed_.clear();
     for (const auto &[design, control] : controls_)
         if (auto *label = qobject_cast<QLabel *>(control)) label->adjustSize();
-    // A pasted megabyte of digits is a number as well.
-    for (const Row &row : rows_) row.field->setMaxLength(std::numeric_limits<int>::max());
 
     nameForScreenReaders();
     offerSolution();
