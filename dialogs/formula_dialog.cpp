@@ -184,7 +184,7 @@ void FormulaDialog::buildQuantityControl(const ControlSpec &control, Row &row) {
             break;
         }
         case Part::None:
-            break;
+            qFatal("%s: %s is not a control of %s", table_.name, control.name, quantity.symbol.name);
     }
     widget->setObjectName(Text(control.name));
     controls_.push_back({&control, widget});
