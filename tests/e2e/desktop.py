@@ -90,7 +90,10 @@ class Desktop:
         self.run("xdotool", "type", "--delay", "20", text, check=True)
 
     def click(self, x, y):
-        self.run("xdotool", "mousemove", "--sync", str(x), str(y), "click", "1", check=True)
+        # xdotool's --sync waits 15 s for a motion that never comes if the pointer is there.
+        here = self.run("xdotool", "getmouselocation", "--shell").split()
+        move = [] if here[:2] == [f"X={x}", f"Y={y}"] else ["mousemove", "--sync", str(x), str(y)]
+        self.run("xdotool", *move, "click", "1", check=True)
 
     def close_program(self, program, main_window):
         """Closes the main window as a user does; the program must end with status 0."""
