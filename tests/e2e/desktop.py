@@ -125,8 +125,11 @@ class Desktop:
         values = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
         return int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"])
 
-    def clipboard(self):
-        return self.run("xclip", "-o", "-selection", "clipboard")
+    def clipboard(self, target="UTF8_STRING"):
+        return self.run("xclip", "-o", "-selection", "clipboard", "-t", target)
+
+    def clipboard_targets(self):
+        return self.clipboard("TARGETS").split()
 
     def set_clipboard(self, text):
         subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=text, text=True,

@@ -5,12 +5,13 @@
 
 It opens every dialog from the menus with the keyboard, solves in each with the mouse and
 the keyboard, reads results through the clipboard, checks the error box, closing and
-reopening, both decimal separators, and that closing the main window ends the program with
-status 0. It writes a PNG of the main window and of every dialog into the folder.
+reopening, the worked solution that Ctrl+Shift+C copies, both decimal separators, and that
+closing the main window ends the program with status 0. It writes a PNG of the main window and of every dialog into the folder.
 """
 import os
 import sys
 
+import worked_solution
 from desktop import Desktop, StepFailed, wait_for
 from user import MAIN_CAPTION, User
 
@@ -69,6 +70,24 @@ def expect(step, actual, wanted):
         raise StepFailed(f"{step}: {actual!r}, not {wanted!r}")
 
 
+def copy_worked_solution(desktop, user, form):
+    """Solves, copies the worked solution with Ctrl+Shift+C and checks both clipboard
+    targets: the plain text whole, and the HTML table's headings and answer."""
+    user.unit(form.box("m"), "type", worked_solution.MASS_UNIT)
+    for symbol, text in worked_solution.INPUTS.items():
+        user.fill(form.field(symbol), user.number(text))
+    desktop.key("Return")
+    desktop.set_clipboard("<nothing copied>")
+    desktop.key("ctrl+shift+c")
+    wait_for("the worked solution is copied", lambda: "text/html" in desktop.clipboard_targets())
+    expect("the worked solution as plain text", desktop.clipboard(),
+           user.number(worked_solution.PLAIN_TEXT))
+    html = desktop.clipboard("text/html")
+    lines = worked_solution.table_lines(html)
+    if lines is None or any(user.number(line) not in lines for line in worked_solution.TABLE_LINES):
+        raise StepFailed(f"the worked solution as HTML is not its table: {html!r}")
+
+
 def session(desktop, binary, locale, separator, shots):
     program = desktop.start([binary], locale)
     user = User(desktop, program, separator)
@@ -112,6 +131,8 @@ def session(desktop, binary, locale, separator, shots):
     window, form = user.open(form3)
     expect("a reopened field", user.read(form.field("q")), "")
     expect("a reopened unit box", user.read(form.box("m")), "г")
+
+    copy_worked_solution(desktop, user, form)
 
     # Closing the main window ends the program, open dialog and all.
     desktop.close_program(program, main)
