@@ -115,6 +115,10 @@ class Desktop:
         wait_for(f"window {window} closes",
                  lambda: "IsViewable" not in self.run("xwininfo", "-id", window))
 
+    def shown(self, window):
+        wait_for(f"window {window} is shown",
+                 lambda: "IsViewable" in self.run("xwininfo", "-id", window))
+
     def active(self, window):
         wait_for(f"window {window} is active",
                  lambda: self.run("xdotool", "getactivewindow").strip() == window)

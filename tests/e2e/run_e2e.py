@@ -5,8 +5,10 @@
 
 It opens every dialog from the menus with the keyboard, solves in each with the mouse and
 the keyboard, reads results through the clipboard, checks the error box, closing and
-reopening, the worked solution that Ctrl+Shift+C copies, both decimal separators, and that
-closing the main window ends the program with status 0. It writes a PNG of the main window and of every dialog into the folder.
+reopening, the worked solution that Ctrl+Shift+C copies, an open dialog through minimising
+and restoring the main window, both decimal separators, and that closing the main window
+ends the program with status 0. It writes a PNG of the main window and of every dialog
+into the folder.
 """
 import os
 import sys
@@ -70,6 +72,12 @@ def expect(step, actual, wanted):
         raise StepFailed(f"{step}: {actual!r}, not {wanted!r}")
 
 
+def off_taskbar(desktop, window, name):
+    """The program has one taskbar entry: its dialogs ask to be kept off the taskbar."""
+    wait_for(f"{name} is kept off the taskbar",
+             lambda: "_NET_WM_STATE_SKIP_TASKBAR" in desktop.run("xprop", "-id", window, "_NET_WM_STATE"))
+
+
 def copy_worked_solution(desktop, user, form):
     """Solves, copies the worked solution with Ctrl+Shift+C and checks both clipboard
     targets: the plain text whole, and the HTML table's headings and answer."""
@@ -97,9 +105,7 @@ def session(desktop, binary, locale, separator, shots):
 
     for dialog in DIALOGS if shots else [d for d in DIALOGS if d["name"] in ("Form3", "Form8")]:
         window, form = user.open(dialog)
-        # The program has one taskbar entry: its dialogs ask to be kept off the taskbar.
-        wait_for(f"{dialog['name']} is kept off the taskbar",
-                 lambda: "_NET_WM_STATE_SKIP_TASKBAR" in desktop.run("xprop", "-id", window, "_NET_WM_STATE"))
+        off_taskbar(desktop, window, dialog["name"])
         expect(f"{dialog['name']} solves", user.solve(form, dialog), user.number(dialog["expect"]))
         if shots:
             desktop.screenshot(window, os.path.join(shots, f"{dialog['name']}.png"))
@@ -133,6 +139,16 @@ def session(desktop, binary, locale, separator, shots):
     expect("a reopened unit box", user.read(form.box("m")), "г")
 
     copy_worked_solution(desktop, user, form)
+
+    # Minimised, the main window hides the open dialog with it; restored, shows it again, and
+    # the dialog is still kept off the taskbar.
+    desktop.run("xdotool", "windowminimize", "--sync", main, check=True)
+    desktop.gone(window)
+    # Not --sync: the dialog shown again may take the focus from the main window.
+    desktop.run("xdotool", "windowactivate", main, check=True)
+    desktop.shown(main)
+    desktop.shown(window)
+    off_taskbar(desktop, window, "the dialog shown again")
 
     # Closing the main window ends the program, open dialog and all.
     desktop.close_program(program, main)
