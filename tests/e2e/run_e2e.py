@@ -75,7 +75,8 @@ def expect(step, actual, wanted):
 def off_taskbar(desktop, window, name):
     """The program has one taskbar entry: its dialogs ask to be kept off the taskbar."""
     wait_for(f"{name} is kept off the taskbar",
-             lambda: "_NET_WM_STATE_SKIP_TASKBAR" in desktop.run("xprop", "-id", window, "_NET_WM_STATE"))
+             lambda: "_NET_WM_STATE_SKIP_TASKBAR"
+             in desktop.run("xprop", "-id", window, "_NET_WM_STATE"))
 
 
 def copy_worked_solution(desktop, user, form):

@@ -4,6 +4,9 @@ import accessible
 from desktop import wait_for
 
 MAIN_CAPTION = "Вычисление физических формул"
+# The dialog that a test opens when any one will do: how the menu reaches it, as in the
+# end-to-end test's table.
+HEAT_OF_COMBUSTION = dict(menu="8", item=0, caption="Удельная теплота сгорания", name="Form3")
 
 
 class User:
@@ -18,13 +21,18 @@ class User:
     def number(self, text):
         return text.replace(",", self.separator)
 
-    def open(self, dialog):
-        """The dialog's X window and its rows, once its controls are seen where it is."""
+    def open_window(self, dialog):
+        """The dialog's X window, opened from the menu with the keyboard, once it is active."""
         main = self.desktop.window(MAIN_CAPTION)
         self.desktop.run("xdotool", "windowactivate", "--sync", main)
         self.desktop.key(f"alt+{dialog['menu']}", *["Down"] * dialog["item"], "Return")
         window = self.desktop.window(dialog["caption"])
         self.desktop.active(window)
+        return window
+
+    def open(self, dialog):
+        """The dialog's X window and its rows, once its controls are seen where it is."""
+        window = self.open_window(dialog)
         form = accessible.Form(accessible.window(self.program, dialog["caption"]))
         wait_for(f"{dialog['name']} is seen over AT-SPI where it is on the screen",
                  lambda: accessible.extents(form.frame)[:2] == self.desktop.origin(window))
