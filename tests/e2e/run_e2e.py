@@ -13,6 +13,7 @@ into the folder.
 import os
 import sys
 
+import outcome
 import worked_solution
 from desktop import Desktop, StepFailed, wait_for
 from user import MAIN_CAPTION, User
@@ -166,12 +167,7 @@ def main():
         except StepFailed:
             desktop.screenshot("root", os.path.join(shots, "failure.png"))
             raise
-    print("1 passed, 0 failed")
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except StepFailed as failure:
-        print(f"end-to-end: {failure}", file=sys.stderr)
-        sys.exit(1)
+    outcome.run("end-to-end", main)

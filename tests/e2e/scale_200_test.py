@@ -13,6 +13,7 @@ import sys
 import pyatspi
 
 import accessible
+import outcome
 from desktop import Desktop, StepFailed, wait_for
 from grey_image import GreyImage
 from user import HEAT_OF_COMBUSTION, MAIN_CAPTION, User
@@ -107,12 +108,7 @@ def main():
         pictures_sharp(desktop, main_window, accessible.window(program, MAIN_CAPTION),
                        os.path.join(shots, "200-Form1.png"))
         desktop.close_program(program, main_window)
-    print("1 passed, 0 failed")
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except StepFailed as failure:
-        print(f"200 %: {failure}", file=sys.stderr)
-        sys.exit(1)
+    outcome.run("200 %", main)
