@@ -16,6 +16,7 @@ test_packages=(
   python3 xvfb openbox xdotool xclip x11-utils x11-xserver-utils imagemagick locales
   desktop-file-utils appstream dpkg-dev file at-spi2-core python3-pyatspi dbus dbus-bin
   lintian devscripts rpm rpmlint qt6-gtk-platformtheme adwaita-qt6
+  weston qt6-wayland
 )
 
 as_root() {
