@@ -15,7 +15,8 @@ test_packages=(
   libgtest-dev libbenchmark-dev qt6-base-private-dev libgmp-dev libxcb-xtest0-dev adwaita-qt6
   python3 xvfb openbox xdotool xclip x11-utils x11-xserver-utils imagemagick locales
   desktop-file-utils appstream dpkg-dev file at-spi2-core python3-pyatspi dbus dbus-bin
-  lintian devscripts rpm rpmlint
+  lintian devscripts rpm rpmlint qt6-gtk-platformtheme adwaita-qt6
+  weston qt6-wayland
 )
 
 as_root() {

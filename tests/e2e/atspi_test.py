@@ -10,6 +10,7 @@ import sys
 import pyatspi
 
 import accessible
+import outcome
 from desktop import Desktop, StepFailed
 
 # What a screen reader says of each field of two dialogs, one of each menu: its name, and its
@@ -46,12 +47,7 @@ def main():
             if fields != expected:
                 raise StepFailed(f"{caption}: the fields as a screen reader sees them: {fields}")
         program.terminate()
-    print("1 passed, 0 failed")
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except StepFailed as failure:
-        print(f"at-spi: {failure}", file=sys.stderr)
-        sys.exit(1)
+    outcome.run("at-spi", main)

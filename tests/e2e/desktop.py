@@ -76,8 +76,9 @@ class Desktop:
             raise StepFailed(f"{' '.join(command)}: {done.stderr.strip()}")
         return done.stdout
 
-    def start(self, command, locale):
-        env = dict(self.env, LC_ALL=locale, LANG=locale)
+    def start(self, command, locale, **variables):
+        """Starts the program in the locale, with these environment variables besides."""
+        env = dict(self.env, LC_ALL=locale, LANG=locale, **variables)
         process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL)
         self.processes.append(process)
         return process
@@ -90,7 +91,10 @@ class Desktop:
         self.run("xdotool", "type", "--delay", "20", text, check=True)
 
     def click(self, x, y):
-        self.run("xdotool", "mousemove", "--sync", str(x), str(y), "click", "1", check=True)
+        # xdotool's --sync waits 15 s for a motion that never comes if the pointer is there.
+        here = self.run("xdotool", "getmouselocation", "--shell").split()
+        move = [] if here[:2] == [f"X={x}", f"Y={y}"] else ["mousemove", "--sync", str(x), str(y)]
+        self.run("xdotool", *move, "click", "1", check=True)
 
     def close_program(self, program, main_window):
         """Closes the main window as a user does; the program must end with status 0."""
@@ -112,22 +116,42 @@ class Desktop:
         wait_for(f"window {window} closes",
                  lambda: "IsViewable" not in self.run("xwininfo", "-id", window))
 
+    def shown(self, window):
+        wait_for(f"window {window} is shown",
+                 lambda: "IsViewable" in self.run("xwininfo", "-id", window))
+
     def active(self, window):
         wait_for(f"window {window} is active",
                  lambda: self.run("xdotool", "getactivewindow").strip() == window)
 
-    def origin(self, window):
-        """The top-left corner of the window's client area on the screen."""
+    def geometry(self, window):
+        """The left, top, width and height of the window's client area on the screen."""
         info = self.run("xwininfo", "-id", window)
         values = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
-        return int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"])
+        return tuple(int(values[key]) for key in
+                     ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
 
-    def clipboard(self):
-        return self.run("xclip", "-o", "-selection", "clipboard")
+    def origin(self, window):
+        """The top-left corner of the window's client area on the screen."""
+        return self.geometry(window)[:2]
+
+    def frame(self, window):
+        """The widths of the window manager's frame: left, right, top and bottom."""
+        extents = self.run("xprop", "-id", window, "_NET_FRAME_EXTENTS").partition("=")[2]
+        if not extents:
+            raise StepFailed(f"window {window} has no frame extents")
+        return tuple(int(width) for width in extents.split(","))
+
+    def clipboard(self, target="UTF8_STRING"):
+        return self.run("xclip", "-o", "-selection", "clipboard", "-t", target)
+
+    def clipboard_targets(self):
+        return self.clipboard("TARGETS").split()
 
     def set_clipboard(self, text):
         subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=text, text=True,
                        env=self.env, timeout=10, check=True)
 
     def screenshot(self, window, path):
+        """The window with the window manager's frame around it."""
         self.run("import", "-frame", "-window", window, path, check=True)

@@ -9,6 +9,7 @@ import subprocess
 import sys
 import tempfile
 
+import outcome
 from desktop import Desktop, StepFailed
 
 APP_ID = "io.github.physcalc.Physcalc"
@@ -46,12 +47,7 @@ def main():
             program = desktop.start([f"{prefix}/bin/physcalc"], "C.UTF-8")
             main_window = desktop.window("Вычисление физических формул")
             desktop.close_program(program, main_window)
-    print("1 passed, 0 failed")
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except StepFailed as failure:
-        print(f"installed: {failure}", file=sys.stderr)
-        sys.exit(1)
+    outcome.run("installed", main)

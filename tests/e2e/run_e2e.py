@@ -5,16 +5,18 @@
 
 It opens every dialog from the menus with the keyboard, solves in each with the mouse and
 the keyboard, reads results through the clipboard, checks the error box, closing and
-reopening, both decimal separators, and that closing the main window ends the program with
-status 0. It writes a PNG of the main window and of every dialog into the folder.
+reopening, the worked solution that Ctrl+Shift+C copies, an open dialog through minimising
+and restoring the main window, both decimal separators, and that closing the main window
+ends the program with status 0. It writes a PNG of the main window and of every dialog
+into the folder.
 """
 import os
 import sys
 
-import accessible
+import outcome
+import worked_solution
 from desktop import Desktop, StepFailed, wait_for
-
-MAIN_CAPTION = "Вычисление физических формул"
+from user import MAIN_CAPTION, User
 
 # One solve per dialog: how the menu reaches it, what is typed into or picked in which
 # quantity's unit box, what is typed into which quantity's field, and the quantity the solve
@@ -66,71 +68,34 @@ DIALOGS = [
 ]
 
 
-class User:
-    """What a user does with the program, through the desktop. Controls are found as a
-    screen reader finds them, and clicked at their middle."""
-
-    def __init__(self, desktop, program, separator):
-        self.desktop = desktop
-        self.program = program
-        self.separator = separator
-
-    def number(self, text):
-        return text.replace(",", self.separator)
-
-    def open(self, dialog):
-        """The dialog's X window and its rows, once its controls are seen where it is."""
-        main = self.desktop.window(MAIN_CAPTION)
-        self.desktop.run("xdotool", "windowactivate", "--sync", main)
-        self.desktop.key(f"alt+{dialog['menu']}", *["Down"] * dialog["item"], "Return")
-        window = self.desktop.window(dialog["caption"])
-        self.desktop.active(window)
-        form = accessible.Form(accessible.window(self.program, dialog["caption"]))
-        wait_for(f"{dialog['name']} is seen over AT-SPI where it is on the screen",
-                 lambda: accessible.extents(form.frame)[:2] == self.desktop.origin(window))
-        return window, form
-
-    def fill(self, control, text):
-        self.desktop.click(*accessible.centre(control))
-        self.desktop.key("ctrl+a", "Delete")
-        self.desktop.type(text)
-
-    def unit(self, box, how, what):
-        if how == "type":
-            self.fill(box, what)
-            self.desktop.key("Delete")  # what the box completed after the typed text
-            return
-        self.desktop.click(*accessible.centre(box))
-        if accessible.editable(box):
-            self.desktop.key("alt+Down")
-        self.desktop.key("Home", *["Down"] * what, "Return")
-
-    def read(self, control):
-        """The control's text, selected with the keyboard and copied to the clipboard. A
-        marker typed first makes an empty field readable too; it is removed again."""
-        self.desktop.click(*accessible.centre(control))
-        self.desktop.key("End")
-        self.desktop.type("|")
-        self.desktop.set_clipboard("<nothing copied>")
-        self.desktop.key("ctrl+a", "ctrl+c")
-        copied = wait_for(f'"{control.name}" is copied',
-                          lambda: (lambda t: t if t != "<nothing copied>" else None)(
-                              self.desktop.clipboard()))
-        self.desktop.key("End", "BackSpace")
-        return copied[:-1]
-
-    def solve(self, form, dialog):
-        for symbol, how, what in dialog["units"]:
-            self.unit(form.box(symbol), how, what)
-        for symbol, text in dialog["inputs"].items():
-            self.fill(form.field(symbol), self.number(text))
-        self.desktop.key("Return")
-        return self.read(form.field(dialog["target"]))
-
-
 def expect(step, actual, wanted):
     if actual != wanted:
         raise StepFailed(f"{step}: {actual!r}, not {wanted!r}")
+
+
+def off_taskbar(desktop, window, name):
+    """The program has one taskbar entry: its dialogs ask to be kept off the taskbar."""
+    wait_for(f"{name} is kept off the taskbar",
+             lambda: "_NET_WM_STATE_SKIP_TASKBAR"
+             in desktop.run("xprop", "-id", window, "_NET_WM_STATE"))
+
+
+def copy_worked_solution(desktop, user, form):
+    """Solves, copies the worked solution with Ctrl+Shift+C and checks both clipboard
+    targets: the plain text whole, and the HTML table's headings and answer."""
+    user.unit(form.box("m"), "type", worked_solution.MASS_UNIT)
+    for symbol, text in worked_solution.INPUTS.items():
+        user.fill(form.field(symbol), user.number(text))
+    desktop.key("Return")
+    desktop.set_clipboard("<nothing copied>")
+    desktop.key("ctrl+shift+c")
+    wait_for("the worked solution is copied", lambda: "text/html" in desktop.clipboard_targets())
+    expect("the worked solution as plain text", desktop.clipboard(),
+           user.number(worked_solution.PLAIN_TEXT))
+    html = desktop.clipboard("text/html")
+    lines = worked_solution.table_lines(html)
+    if lines is None or any(user.number(line) not in lines for line in worked_solution.TABLE_LINES):
+        raise StepFailed(f"the worked solution as HTML is not its table: {html!r}")
 
 
 def session(desktop, binary, locale, separator, shots):
@@ -142,9 +107,7 @@ def session(desktop, binary, locale, separator, shots):
 
     for dialog in DIALOGS if shots else [d for d in DIALOGS if d["name"] in ("Form3", "Form8")]:
         window, form = user.open(dialog)
-        # The program has one taskbar entry: its dialogs ask to be kept off the taskbar.
-        wait_for(f"{dialog['name']} is kept off the taskbar",
-                 lambda: "_NET_WM_STATE_SKIP_TASKBAR" in desktop.run("xprop", "-id", window, "_NET_WM_STATE"))
+        off_taskbar(desktop, window, dialog["name"])
         expect(f"{dialog['name']} solves", user.solve(form, dialog), user.number(dialog["expect"]))
         if shots:
             desktop.screenshot(window, os.path.join(shots, f"{dialog['name']}.png"))
@@ -177,6 +140,18 @@ def session(desktop, binary, locale, separator, shots):
     expect("a reopened field", user.read(form.field("q")), "")
     expect("a reopened unit box", user.read(form.box("m")), "г")
 
+    copy_worked_solution(desktop, user, form)
+
+    # Minimised, the main window hides the open dialog with it; restored, shows it again, and
+    # the dialog is still kept off the taskbar.
+    desktop.run("xdotool", "windowminimize", "--sync", main, check=True)
+    desktop.gone(window)
+    # Not --sync: the dialog shown again may take the focus from the main window.
+    desktop.run("xdotool", "windowactivate", main, check=True)
+    desktop.shown(main)
+    desktop.shown(window)
+    off_taskbar(desktop, window, "the dialog shown again")
+
     # Closing the main window ends the program, open dialog and all.
     desktop.close_program(program, main)
 
@@ -192,12 +167,7 @@ def main():
         except StepFailed:
             desktop.screenshot("root", os.path.join(shots, "failure.png"))
             raise
-    print("1 passed, 0 failed")
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except StepFailed as failure:
-        print(f"end-to-end: {failure}", file=sys.stderr)
-        sys.exit(1)
+    outcome.run("end-to-end", main)
