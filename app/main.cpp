@@ -4,7 +4,9 @@
 #include "app/application.h"
 #include "app/command_line.h"
 #include "app/display_required.h"
+#include "app/main_window.h"
 #include "app/program.h"
+#include "app/session_end.h"
 
 int main(int argc, char **argv) {
     if (const auto status = app::AnswerCommandLine(argc, argv, stdout, stderr)) return *status;
@@ -15,6 +17,7 @@ int main(int argc, char **argv) {
         application.emplace(argc, argv);
     }
     app::Program program(*application);
+    app::CloseOnSessionEnd(&program.mainWindow());
     program.start();
     return application->exec();
 }

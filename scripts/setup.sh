@@ -12,7 +12,7 @@ program_packages=(
 )
 # What the tests and the benchmarks need besides.
 test_packages=(
-  libgtest-dev libbenchmark-dev qt6-base-private-dev libgmp-dev libxcb-xtest0-dev adwaita-qt6
+  libgtest-dev libbenchmark-dev qt6-base-private-dev libgmp-dev libxcb-xtest0-dev
   python3 xvfb openbox xdotool xclip x11-utils x11-xserver-utils imagemagick locales
   desktop-file-utils appstream dpkg-dev file at-spi2-core python3-pyatspi dbus dbus-bin
   lintian devscripts rpm rpmlint qt6-gtk-platformtheme adwaita-qt6

@@ -19,7 +19,7 @@ public:
                          SubControl part, const QWidget *widget) const override;
 };
 
-// Fusion's light palette with every colour set, so that no desktop palette shows through.
+// A light palette with every colour set, so that no desktop palette shows through.
 QPalette DesignedPalette();
 
 // Gives the window the designed palette with its background, and its popups and menus

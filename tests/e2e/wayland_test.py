@@ -5,10 +5,10 @@ over AT-SPI: the menu item and the button by their actions, the fields by their 
 
     dbus-run-session -- wayland_test.py <physcalc binary>
 
-Nothing outside the program can close a window on a headless weston, and the program has no
-menu item that quits: so the test ends it with SIGTERM, once it has seen it still running.
+Nothing outside the program can close a window on a headless weston: so the test ends it as a
+desktop ends its session, with SIGTERM, once it has seen it still running, and the program
+must then close its main window and end with status 0.
 """
-import signal
 import subprocess
 import sys
 
@@ -68,8 +68,8 @@ def main():
         finally:
             program.terminate()
             program.wait(10)
-        if program.returncode != -signal.SIGTERM:
-            raise StepFailed(f"the program ended with status {program.returncode}, not by SIGTERM")
+        if program.returncode != 0:
+            raise StepFailed(f"after SIGTERM the program ended with status {program.returncode}")
 
 
 if __name__ == "__main__":
