@@ -74,27 +74,25 @@ public:
         return value;
     }
     double toBase(std::string_view symbol, double value) override {
-        const ui::UnitBox *box = unitBox(symbol);
-        std::string unit = Utf8(box->currentText());
-        const double working = numbers::ToBase(box->unitSet(), unit, value);
-        record_.converted(symbol, std::move(unit), working);
+        const auto [set, unit] = unitOf(symbol);
+        const double working = numbers::ToBase(set, unit, value);
+        record_.converted(symbol, unit, working);
         return working;
     }
     double fromBase(std::string_view symbol, double value) override {
-        const ui::UnitBox *box = unitBox(symbol);
-        std::string unit = Utf8(box->currentText());
-        const double result = numbers::FromBase(box->unitSet(), unit, value);
-        record_.convertedResult(std::move(unit), value);
-        return result;
+        const auto [set, unit] = unitOf(symbol);
+        record_.convertedResult(unit, value);
+        return numbers::FromBase(set, unit, value);
     }
 
 private:
-    const ui::UnitBox *unitBox(std::string_view symbol) const {
+    // The set of the quantity's unit box, and the unit the box's text names now.
+    std::pair<const numbers::UnitSet &, std::string> unitOf(std::string_view symbol) const {
         const ui::UnitBox *box = dialog_.row(symbol).box;
         if (!box)
             qFatal("%s: %.*s has no unit box to convert with", dialog_.table_.name,
                    static_cast<int>(symbol.size()), symbol.data());
-        return box;
+        return {box->unitSet(), Utf8(box->currentText())};
     }
 
     const FormulaDialog &dialog_;

@@ -226,7 +226,7 @@ std::string Html(const Blocks &blocks) {
 }  // namespace
 
 void StepRecord::parsed(std::string_view symbol, std::string text, double value) {
-    given_.push_back({FindQuantity(*table_, symbol), std::move(text), value, std::nullopt, value});
+    given_.push_back({FindQuantity(*table_, symbol), std::move(text), std::nullopt, value});
 }
 
 void StepRecord::converted(std::string_view symbol, std::string unit, double value) {

@@ -38,9 +38,8 @@ public:
     struct Given {
         const Quantity *quantity;
         std::string text;                 // the field's text
-        double value;                     // as parsed
         std::optional<std::string> unit;  // the box's text, where it was converted
-        double working;                   // in the working unit
+        double working;                   // the value in the working unit
     };
     const DialogTable &table() const { return *table_; }
     const SolveStep &step() const { return *step_; }
