@@ -23,8 +23,6 @@ public:
     // The separator as UTF-8 text, as parse and format compare and write it.
     const std::string &separatorText() const { return separatorText_; }
 
-    bool operator==(const NumberFormat &other) const { return separator_ == other.separator_; }
-
 private:
     char32_t separator_;
     std::string separatorText_;
