@@ -3,22 +3,16 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
-#include <QLocale>
 #include <QPixmap>
 #include <QWidget>
 
+#include "app/regional_settings.h"
+#include "numbers/extended.h"
 #include "ui/designed_look.h"
 #include "ui/failure_route.h"
 #include "ui/message_box.h"
 
 namespace app {
-namespace {
-
-numbers::NumberFormat FormatOfLocale() {
-    return numbers::NumberFormat::FromLocaleSymbol(QLocale().decimalPoint().toStdString());
-}
-
-}  // namespace
 
 QString ApplicationTitle(const QString &filePath) {
     const QString name = QFileInfo(filePath).fileName();
@@ -32,6 +26,7 @@ QString ErrorBoxText(const QString &message) {
 }
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv) {
+    numbers::EstablishExtendedArithmetic();
     title_ = ApplicationTitle(applicationFilePath());
     // Before any window exists, and whatever style and palette the desktop sets.
     setStyle(new ui::DesignedStyle);
@@ -43,13 +38,22 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv) {
     setDesktopFileName(QStringLiteral("io.github.physcalc.Physcalc"));
     // Letters typed less than half a second apart pick a fixed list's item together.
     setKeyboardInputInterval(500);
-    numberFormat_ = FormatOfLocale();
+    numberFormat_ = UserNumberFormat();
+    WatchRegionalSettings(this, [this] { readNumberFormat(); });
     ui::SetFailureHandler([this](const numbers::Exception &f) { showFailure(f); });
 }
 
 Application::~Application() { ui::SetFailureHandler(nullptr); }
 
+void Application::readNumberFormat() {
+    const numbers::NumberFormat format = UserNumberFormat();
+    if (format.separator() == numberFormat_.separator()) return;
+    numberFormat_ = format;
+    emit numberFormatChanged(numberFormat_);
+}
+
 void Application::showFailure(const numbers::Exception &failure) {
+    numbers::EstablishExtendedArithmetic();
     if (QWidget *grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
     ui::ShowBox({ui::BoxRequest::Kind::Error, activeWindow(), title_,
                  ErrorBoxText(QString::fromStdString(failure.message()))});
@@ -61,14 +65,6 @@ bool Application::notify(QObject *receiver, QEvent *event) {
     } catch (const std::exception &escaped) {
         qFatal("physcalc: a failure escaped an event handler unguarded: %s", escaped.what());
     }
-}
-
-bool Application::event(QEvent *event) {
-    if (event->type() == QEvent::LocaleChange) {
-        numberFormat_ = FormatOfLocale();
-        emit numberFormatChanged(numberFormat_);
-    }
-    return QApplication::event(event);
 }
 
 }  // namespace app

@@ -15,10 +15,11 @@ QString ApplicationTitle(const QString &filePath);
 // ends in "." or a character coded below it.
 QString ErrorBoxText(const QString &message);
 
-// The application object. It reads the number format from the user's locale before any
-// window exists and again when Qt announces a changed locale, and it holds the program's
-// one failure handler: every failure that leaves an event handler is shown in the error
-// box, and the program goes on.
+// The application object. Before any window exists it puts the arithmetic in the state the
+// number rules need, again after every failure, and reads the number format from the
+// user's regional settings, again whenever the system announces they changed. It holds the
+// program's one failure handler: every failure that leaves an event handler is shown in the
+// error box, and the program goes on.
 class Application : public QApplication {
     Q_OBJECT
 
@@ -36,10 +37,8 @@ public:
 signals:
     void numberFormatChanged(const numbers::NumberFormat &format);
 
-protected:
-    bool event(QEvent *event) override;
-
 private:
+    void readNumberFormat();
     void showFailure(const numbers::Exception &failure);
 
     QString title_;

@@ -4,9 +4,10 @@ class QWidget;
 
 namespace app {
 
-// Ends the program on SIGTERM, which a desktop sends when its session ends, the way closing
-// the main window ends it: the main window closes, every dialog goes with it, and the
-// program exits with status 0.
+// Ends the program when the desktop's session ends the way closing the main window ends it:
+// the main window closes and every dialog goes with it. On Linux a desktop sends SIGTERM, after
+// which the program exits with status 0; on Windows the session's end is announced to every
+// window (WM_ENDSESSION).
 void CloseOnSessionEnd(QWidget *mainWindow);
 
 }  // namespace app

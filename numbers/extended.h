@@ -44,4 +44,10 @@ Ext Sqrt(Ext a);
 // Rounds to the nearest double, ties to even; a magnitude beyond the doubles fails with EOverflow.
 double Store(Ext value);
 
+// Puts the x87 unit, which computes Ext, in 64-bit precision with rounding to nearest and
+// every exception masked (the checks above are explicit), and rounds the SSE unit's doubles
+// to nearest too. A process may have been left otherwise: Windows programs often start in
+// 53-bit precision, in which Ext would round like a double.
+void EstablishExtendedArithmetic();
+
 }  // namespace numbers

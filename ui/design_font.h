@@ -11,8 +11,8 @@ enum class Text {
     Fixed,  // a caption the installed face shows whole, which needs no other faces
 };
 
-// The designed font: the installed face that stands in for the designed one, then the
-// designed face itself, so that families().last() names it. Pixel sizes are character
+// The designed font: the installed faces that show the designed one (ui/font_faces.h), then
+// the designed face itself, so that families().last() names it. Pixel sizes are character
 // heights. A font for fixed texts leaves out the search for faces to fall back on, which is
 // most of the cost of loading a font.
 QFont DesignFont(const FontSpec &designed, Text text = Text::Typed);

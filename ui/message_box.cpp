@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "ui/designed_look.h"
+#include "ui/system_message_box.h"
 
 namespace ui {
 namespace {
@@ -27,9 +28,11 @@ void CentreOnScreenOf(QMessageBox &box, const QWidget *window) {
 void ShowRealBox(const BoxRequest &request) {
     const QPointer<QWidget> active = QApplication::activeWindow();
     const QPointer<QWidget> focus = QApplication::focusWidget();
-    const std::unique_ptr<QMessageBox> box = BuildBox(request);
-    if (request.kind == BoxRequest::Kind::Error) CentreOnScreenOf(*box, request.owner);
-    box->exec();
+    if (!ShowSystemBox(request)) {
+        const std::unique_ptr<QMessageBox> box = BuildBox(request);
+        if (request.kind == BoxRequest::Kind::Error) CentreOnScreenOf(*box, request.owner);
+        box->exec();
+    }
     // Once a box closes no window is active by itself.
     if (active) active->activateWindow();
     if (focus) focus->setFocus(Qt::OtherFocusReason);

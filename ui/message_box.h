@@ -23,7 +23,8 @@ struct BoxRequest {
     QString text;
 };
 
-// The real box for a request, with one OK button, not yet shown.
+// The box that Qt draws for a request, with one OK button, not yet shown: the real box where
+// the window system has none the program uses (ui/system_message_box.h).
 std::unique_ptr<QMessageBox> BuildBox(const BoxRequest &request);
 
 // Shows the box and waits for it to close; then the window that was active is active

@@ -4,9 +4,11 @@ class QWidget;
 
 namespace ui {
 
-// Asks the window manager to keep a shown window off the taskbar, so that the program has
-// one taskbar entry. Window managers drop the request when the window is hidden, so it is
-// made on every show. Does nothing where the window system is not X11.
+// Keeps a shown window off the taskbar, so that the program has one taskbar entry. Called on
+// every show, after it: on X11 window managers drop the request when the window is hidden;
+// on Windows the window gets an owner, the program's one hidden window, which keeps it off
+// from its next show on, and the button of this show is taken away. Does nothing on other
+// window systems.
 void KeepOffTaskbar(QWidget *window);
 
 }  // namespace ui
