@@ -54,6 +54,6 @@ build_into() {
     targets+=(--target "$2")
     shift 2
   done
-  cmake -S "$top" -B "$folder" "$@" >/dev/null
-  cmake --build "$folder" --parallel "$(nproc)" "${targets[@]}"
+  cmake -S "$top" -B "$folder" "$@" >/dev/null &&
+    cmake --build "$folder" --parallel "$(nproc)" "${targets[@]}"
 }
