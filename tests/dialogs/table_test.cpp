@@ -65,7 +65,8 @@ TEST_P(Tables, LayOutEveryControlOfEveryQuantityOnce) {
     }
     for (const ControlSpec &control : table.layout)
         EXPECT_TRUE(owned.count(control.name)) << control.name;
-    // The Enter rule clicks the first active button in creation order.
+    // Enter clicks the focused button, and Button1 ("Вычислить") where the focus is in a
+    // field or a unit box: both buttons are laid out and take the focus.
     const auto button1 = std::find_if(table.layout.begin(), table.layout.end(), [](const auto &c) {
         return std::string(c.name) == "Button1";
     });
