@@ -56,8 +56,9 @@ TEST(Registry, ListsTheTablesTheBuildCompiled) {
     for (const std::string &name : registered)
         EXPECT_NE(std::find(built.begin(), built.end(), name), built.end())
             << name << ": the registry lists it, but the build compiled no module of it";
-    if (built.size() == registered.size())
+    if (built.size() == registered.size()) {
         EXPECT_EQ(built, registered) << "the build's order of the tables is not the registry's";
+    }
 }
 
 TEST_P(Tables, LayOutEveryControlOfEveryQuantityOnce) {
