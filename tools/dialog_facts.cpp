@@ -26,10 +26,10 @@ QString Text(std::string_view utf8) {
 
 QJsonValue TextOrNull(const char *utf8) { return utf8 ? QJsonValue(Text(utf8)) : QJsonValue(); }
 
-QString DropDownCaption(std::string_view dropDown) {
+const DropDown *DropDownNamed(std::string_view name) {
     for (const DropDown &each : kDropDowns)
-        if (each.name == dropDown) return Text(each.caption).remove(QLatin1Char('&'));
-    return {};
+        if (each.name == name) return &each;
+    return nullptr;
 }
 
 // The item's position among the items of its drop-down, which stand in registry order.
@@ -42,10 +42,16 @@ int IndexInDropDown(const DialogTable &table) {
     return index;
 }
 
+// The drop-down's caption as shown, and the key that opens it with Alt: "Формулы &8" is
+// "Формулы 8", opened with Alt+8.
 QJsonObject Menu(const DialogTable &table) {
+    const DropDown *dropDown = DropDownNamed(table.menuItem.dropDown);
+    const QString caption = dropDown ? Text(dropDown->caption) : QString();
+    const qsizetype key = caption.indexOf(QLatin1Char('&')) + 1;
     return {
         {"dropDown", Text(table.menuItem.dropDown)},
-        {"dropDownCaption", DropDownCaption(table.menuItem.dropDown)},
+        {"dropDownCaption", QString(caption).remove(QLatin1Char('&'))},
+        {"accessKey", key > 0 ? caption.mid(key, 1) : QString()},
         {"index", IndexInDropDown(table)},
         {"item", Text(table.menuItem.name)},
         {"caption", Text(table.menuItem.caption)},
