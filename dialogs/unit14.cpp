@@ -15,8 +15,8 @@ const DialogTable &TForm14() {
         .formula = "a = F/m",
         .quantities =
             {
-                // The kilonewton is "КН", with a capital К.
                 {"a", "Ускорение", {"Label1", "a = "}, "Edit1", UnitLabelSpec{"Label4", "м/с^2"}},
+                // The kilonewton is "КН", with a capital К.
                 {"F",
                  "Сила",
                  {"Label2", "F = "},

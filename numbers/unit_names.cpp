@@ -1,64 +1,132 @@
 #include "numbers/unit_names.h"
 
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
 #include <utility>
 
 namespace numbers {
 namespace {
 
-// Every text of every unit set, and every fixed unit of the dialogs.
-constexpr std::pair<std::string_view, std::string_view> kNames[] = {
+struct BaseUnit {
+    std::string_view text;
+    std::string_view words;
+    std::string_view afterPreposition = {};  // "на тонну", "в секунду"; empty: unchanged
+    bool isTime = false;                // a quotient by a time is read "в", not "на"
+};
+
+constexpr BaseUnit kBaseUnits[] = {
     {"Дж", "джоуль"},
-    {"кДж", "килоджоуль"},
-    {"МДж", "мегаджоуль"},
-    {"ГДж", "гигаджоуль"},
     {"В", "вольт"},
-    {"кВ", "киловольт"},
-    {"МВ", "мегавольт"},
-    {"ГВ", "гигавольт"},
     {"А", "ампер"},
-    {"кА", "килоампер"},
-    {"МА", "мегаампер"},
-    {"ГА", "гигаампер"},
     {"Ом", "ом"},
-    {"кОм", "килоом"},
-    {"МОм", "мегаом"},
-    {"ГОм", "гигаом"},
     {"Н", "ньютон"},
+    // The kilonewton is written with a capital К, as its unit box lists it.
     {"КН", "килоньютон"},
-    {"МН", "меганьютон"},
-    {"кг", "килограмм"},
-    {"г", "грамм"},
-    {"т", "тонна"},
-    {"сек", "секунда"},
-    {"с", "секунда"},
-    {"мин", "минута"},
-    {"ч", "час"},
-    {"м", "метр"},
-    {"мм", "миллиметр"},
-    {"см", "сантиметр"},
-    {"дм", "дециметр"},
-    {"км", "километр"},
-    {"мм^2", "квадратный миллиметр"},
-    {"см^2", "квадратный сантиметр"},
-    {"дм^2", "квадратный дециметр"},
-    {"м^2", "квадратный метр"},
-    {"км^2", "квадратный километр"},
-    {"м/с", "метр в секунду"},
-    {"км/ч", "километр в час"},
-    {"Дж/кг", "джоуль на килограмм"},
     {"Кл", "кулон"},
     {"Вт", "ватт"},
-    {"Ом*мм^2/м", "ом-квадратный миллиметр на метр"},
-    {"м/с^2", "метр в секунду в квадрате"},
-    {"кг*м/с", "килограмм-метр в секунду"},
+    {"г", "грамм"},
+    {"т", "тонна", "тонну"},
+    {"м", "метр"},
+    {"сек", "секунда", "секунду", true},
+    {"с", "секунда", "секунду", true},
+    {"мин", "минута", "минуту", true},
+    {"ч", "час", "", true},
 };
+
+constexpr std::pair<std::string_view, std::string_view> kPrefixes[] = {
+    {"к", "кило"}, {"М", "мега"}, {"Г", "гига"}, {"д", "деци"}, {"с", "санти"}, {"м", "милли"},
+};
+
+// A base unit with its prefix's words, or nothing.
+struct Simple {
+    std::string prefix;
+    const BaseUnit *base;
+};
+
+std::optional<Simple> SimpleUnit(std::string_view text) {
+    // A whole text that is a base unit is one: "м" is the metre, "мин" the minute.
+    for (const BaseUnit &base : kBaseUnits)
+        if (base.text == text) return Simple{"", &base};
+    for (const auto &[prefix, words] : kPrefixes) {
+        if (!text.starts_with(prefix)) continue;
+        for (const BaseUnit &base : kBaseUnits)
+            if (base.text == text.substr(prefix.size())) return Simple{std::string(words), &base};
+    }
+    return std::nullopt;
+}
+
+// One factor: a simple unit, perhaps squared or cubed.
+struct Factor {
+    Simple unit;
+    int power = 1;
+};
+
+std::optional<Factor> FactorOf(std::string_view text) {
+    int power = 1;
+    if (text.ends_with("^2")) power = 2;
+    if (text.ends_with("^3")) power = 3;
+    if (power > 1) text.remove_suffix(2);
+    const std::optional<Simple> unit = SimpleUnit(text);
+    if (!unit) return std::nullopt;
+    return Factor{*unit, power};
+}
+
+std::string_view PowerAdjective(int power) {
+    return power == 2 ? "квадратный " : power == 3 ? "кубический " : "";
+}
+
+std::string Numerator(const Factor &factor) {
+    return std::string(PowerAdjective(factor.power)) + factor.unit.prefix +
+           std::string(factor.unit.base->words);
+}
+
+std::string Denominator(const Factor &factor) {
+    const BaseUnit &base = *factor.unit.base;
+    const std::string noun =
+        factor.unit.prefix +
+        std::string(base.afterPreposition.empty() ? base.words : base.afterPreposition);
+    if (!base.isTime) return "на " + std::string(PowerAdjective(factor.power)) + noun;
+    const std::string_view power =
+        factor.power == 2 ? " в квадрате" : factor.power == 3 ? " в кубе" : "";
+    return "в " + noun + std::string(power);
+}
+
+// The words of a product of factors, "" where one of them names no unit.
+std::string Product(std::string_view text) {
+    std::string words;
+    while (true) {
+        const size_t star = text.find('*');
+        const std::optional<Factor> factor = FactorOf(text.substr(0, star));
+        if (!factor) return {};
+        words += Numerator(*factor);
+        if (star == std::string_view::npos) return words;
+        words += '-';
+        text.remove_prefix(star + 1);
+    }
+}
+
+std::string Composed(std::string_view unit) {
+    const size_t slash = unit.find('/');
+    std::string words = Product(unit.substr(0, slash));
+    if (words.empty() || slash == std::string_view::npos) return words;
+    const std::optional<Factor> divisor = FactorOf(unit.substr(slash + 1));
+    if (!divisor) return {};
+    return words + " " + Denominator(*divisor);
+}
 
 }  // namespace
 
+// Each unit's words are composed once and kept for the program's life, so that the answer
+// can be a view like the tables' texts: a program meets few units.
 std::string_view UnitInWords(std::string_view unit) {
-    for (const auto &[text, words] : kNames)
-        if (text == unit) return words;
-    return {};
+    std::string words = Composed(unit);
+    if (words.empty()) return {};
+    static std::mutex guard;
+    static std::set<std::string, std::less<>> spoken;
+    const std::lock_guard lock(guard);
+    return *spoken.insert(std::move(words)).first;
 }
 
 }  // namespace numbers

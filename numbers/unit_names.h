@@ -1,7 +1,12 @@
 #pragma once
-// Unit texts in words, as a screen reader speaks them:
-//   UnitInWords("м/с^2") -> "метр в секунду в квадрате"    UnitInWords("кОм") -> "килоом"
-//   UnitInWords("Кг")    -> "" (no unit)
+// Unit texts in words, as a screen reader speaks them, composed from the text: a base unit
+// with a prefix of ten's powers, "^2" and "^3", a product "*" read as a hyphen, a quotient
+// "/" read "в" before a time and "на" before anything else:
+//   UnitInWords("кОм")       -> "килоом"
+//   UnitInWords("м/с^2")     -> "метр в секунду в квадрате"
+//   UnitInWords("кг/м^3")    -> "килограмм на кубический метр"
+//   UnitInWords("Ом*мм^2/м") -> "ом-квадратный миллиметр на метр"
+//   UnitInWords("Кг")        -> "" (no unit)
 
 #include <string_view>
 

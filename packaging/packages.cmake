@@ -5,7 +5,7 @@ set(CPACK_PACKAGE_VENDOR "The physcalc developers")
 set(CPACK_PACKAGE_CONTACT "The physcalc developers <physcalc@users.noreply.github.com>")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://physcalc.github.io/)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Calculator of school physics formulas (in Russian)")
-set(CPACK_PACKAGE_DESCRIPTION_FILE ${CMAKE_CURRENT_SOURCE_DIR}/description.txt)
+set(CPACK_PACKAGE_DESCRIPTION_FILE ${CMAKE_CURRENT_BINARY_DIR}/description.txt)
 # Read here as well: cpack's own reading escapes the text for XML ("Ohm&apos;s").
 file(READ ${CPACK_PACKAGE_DESCRIPTION_FILE} CPACK_DEBIAN_PACKAGE_DESCRIPTION)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)

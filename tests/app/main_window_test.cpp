@@ -10,7 +10,7 @@
 
 #include "app/application.h"
 #include "app/jpeg_picture.h"
-#include "app/menu_table.h"
+#include "dialogs/drop_downs.h"
 #include "dialogs/registry.h"
 #include "program_fixture.h"
 
@@ -80,11 +80,11 @@ TEST(JpegPicture, DecodesBaselineFilesAndRefusesOtherData) {
 TEST_F(MainWindow, MenuListsEveryRegisteredDialogUnderItsDropDown) {
     QMenuBar *bar = program().mainWindow().menuBar();
     EXPECT_EQ(bar->objectName(), "MainMenu1");
-    ASSERT_EQ(bar->actions().size(), std::size(app::kDropDowns));
+    ASSERT_EQ(bar->actions().size(), std::size(dialogs::kDropDowns));
     int listed = 0;
     for (int i = 0; i < bar->actions().size(); ++i) {
         const QMenu *menu = bar->actions()[i]->menu();
-        const app::DropDown &dropDown = app::kDropDowns[i];
+        const dialogs::DropDown &dropDown = dialogs::kDropDowns[i];
         EXPECT_EQ(menu->objectName(), dropDown.name);
         EXPECT_EQ(menu->title(), QString::fromUtf8(dropDown.caption));
         QStringList items, registered;
@@ -104,8 +104,9 @@ TEST_F(MainWindow, MenuListsEveryRegisteredDialogUnderItsDropDown) {
     EXPECT_EQ(listed, static_cast<int>(dialogs::Registry().size()));
 }
 
-// A few items as designed, typed out here: the first and last of each drop-down, and the
-// two whose texts differ from their dialogs' captions.
+// A few items as designed, typed out here: the first of each drop-down, the two whose
+// texts differ from their dialogs' captions, and the last as designed; each in its
+// drop-down, opening its dialog. A dialog added later takes nothing from them.
 TEST_F(MainWindow, MenuHoldsTheDesignedItems) {
     const QMenuBar *bar = program().mainWindow().menuBar();
     const QMenu *eight = bar->findChild<QMenu *>("A1");
@@ -113,18 +114,27 @@ TEST_F(MainWindow, MenuHoldsTheDesignedItems) {
     ASSERT_TRUE(eight && nine);
     EXPECT_EQ(eight->title(), "Формулы &8");
     EXPECT_EQ(nine->title(), "Формулы &9");
-    ASSERT_EQ(eight->actions().size(), 10);
-    ASSERT_EQ(nine->actions().size(), 4);
-    const auto item = [](const QMenu *menu, int at) {
-        return menu->actions()[at]->objectName() + "=" + menu->actions()[at]->text();
+    ASSERT_FALSE(eight->actions().isEmpty() || nine->actions().isEmpty());
+    EXPECT_EQ(eight->actions().front()->objectName(), "N1");
+    EXPECT_EQ(nine->actions().front()->objectName(), "N2");
+    const struct {
+        const QMenu *menu;
+        const char *item, *text, *dialog, *caption;
+    } anchors[] = {
+        {eight, "N1", "Удельная теплота сгорания", "Form3", "Удельная теплота сгорания"},
+        {eight, "Unit101", "Мощность электричексого тока", "Form10", "Мощность электрического тока"},
+        {eight, "Unit121", "Закон Джоуля-Ленца", "Form12", "Закон Джоуля-Ленца"},
+        {nine, "N2", "Прямолинейное ускорение", "Form13", "Ускорение"},
+        {nine, "sad1", "Импульс тела", "Form16", "Импульс тела"},
     };
-    EXPECT_EQ(item(eight, 0), "N1=Удельная теплота сгорания");
-    EXPECT_EQ(item(eight, 7), "Unit101=Мощность электричексого тока");
-    EXPECT_EQ(item(eight, 9), "Unit121=Закон Джоуля-Ленца");
-    EXPECT_EQ(item(nine, 0), "N2=Прямолинейное ускорение");
-    EXPECT_EQ(item(nine, 3), "sad1=Импульс тела");
-    EXPECT_EQ(DialogOf("Unit101")->windowTitle(), "Мощность электрического тока");
-    EXPECT_EQ(DialogOf("N2")->windowTitle(), "Ускорение");
+    for (const auto &anchor : anchors) {
+        SCOPED_TRACE(anchor.item);
+        const QAction *action = anchor.menu->findChild<QAction *>(anchor.item);
+        ASSERT_NE(action, nullptr) << "not in " << anchor.menu->objectName().toStdString();
+        EXPECT_EQ(action->text(), anchor.text);
+        EXPECT_STREQ(dialogs::FindTable(anchor.dialog)->menuItem.name, anchor.item);
+        EXPECT_EQ(DialogOf(anchor.item)->windowTitle(), anchor.caption);
+    }
 }
 
 // Every item opens its own dialog, captioned by its table, and empties its fields.

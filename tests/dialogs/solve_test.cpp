@@ -8,6 +8,12 @@
 
 namespace {
 
+// A solve that fails: what is filled in, and the error box's text.
+struct FailureCase {
+    SolveCase filling;
+    const char *error;
+};
+
 const SolveCase kSolves[] = {
     // Heat of combustion: Q = q · m.
     {"Form3 Q from q and m in кг", "N1", {{"Edit1", "46000000"}, {"Edit2", "2"}},
@@ -135,120 +141,120 @@ const SolveCase kSolves[] = {
      "Edit3", "500"},
 };
 
-const SolveCase kFailures[] = {
-    {"Form3 only Q filled reads the empty q", "N1", {{"Edit3", "5"}}, {{"ComboBox1", "кг"}},
-     "", "'' is not a valid floating point value."},
-    {"Form3 m from q of 0", "N1", {{"Edit3", "100"}, {"Edit1", "0"}}, {{"ComboBox1", "кг"}}, "",
+const FailureCase kFailures[] = {
+    {{"Form3 only Q filled reads the empty q", "N1", {{"Edit3", "5"}}, {{"ComboBox1", "кг"}}},
+      "'' is not a valid floating point value."},
+    {{"Form3 m from q of 0", "N1", {{"Edit3", "100"}, {"Edit1", "0"}}, {{"ComboBox1", "кг"}}},
      "Floating point division by zero."},
-    {"Form3 m from 0 over 0", "N1", {{"Edit3", "0"}, {"Edit1", "0"}}, {{"ComboBox1", "кг"}}, "",
+    {{"Form3 m from 0 over 0", "N1", {{"Edit3", "0"}, {"Edit1", "0"}}, {{"ComboBox1", "кг"}}},
      "Invalid floating point operation."},
-    {"Form3 q over a mass of 0", "N1", {{"Edit3", "5"}, {"Edit2", "0"}}, {{"ComboBox1", "г"}}, "",
+    {{"Form3 q over a mass of 0", "N1", {{"Edit3", "5"}, {"Edit2", "0"}}, {{"ComboBox1", "г"}}},
      "Floating point division by zero."},
-    {"Form3 letters in q", "N1", {{"Edit1", "abc"}, {"Edit2", "2"}}, {{"ComboBox1", "кг"}}, "",
+    {{"Form3 letters in q", "N1", {{"Edit1", "abc"}, {"Edit2", "2"}}, {{"ComboBox1", "кг"}}},
      "'abc' is not a valid floating point value."},
-    {"Form3 a point where the separator is a comma", "N1", {{"Edit1", "1.5"}, {"Edit2", "2"}},
-     {{"ComboBox1", "кг"}}, "", "'1.5' is not a valid floating point value."},
-    {"Form3 a product beyond the doubles", "N1", {{"Edit1", "1e300"}, {"Edit2", "1e300"}},
-     {{"ComboBox1", "кг"}}, "", "Floating point overflow."},
-    {"Form3 a unit that names none", "N1", {{"Edit1", "1"}, {"Edit2", "2"}},
-     {{"ComboBox1", "Кг"}}, "", "'Кг' is not a valid unit."},
+    {{"Form3 a point where the separator is a comma", "N1", {{"Edit1", "1.5"}, {"Edit2", "2"}},
+     {{"ComboBox1", "кг"}}}, "'1.5' is not a valid floating point value."},
+    {{"Form3 a product beyond the doubles", "N1", {{"Edit1", "1e300"}, {"Edit2", "1e300"}},
+     {{"ComboBox1", "кг"}}}, "Floating point overflow."},
+    {{"Form3 a unit that names none", "N1", {{"Edit1", "1"}, {"Edit2", "2"}},
+     {{"ComboBox1", "Кг"}}}, "'Кг' is not a valid unit."},
     // Two bad fields: the first one read is reported.
-    {"Form4 step 1 reads m first", "Unit41", {{"Edit2", "x"}, {"Edit3", "y"}}, {}, "", "'x' is not a valid floating point value."},
-    {"Form4 step 2 reads λ first", "Unit41", {{"Edit1", "x"}, {"Edit3", "y"}}, {}, "", "'x' is not a valid floating point value."},
-    {"Form5 step 3 reads L first", "Unit51", {{"Edit1", "x"}, {"Edit2", "y"}}, {}, "", "'x' is not a valid floating point value."},
-    {"Form5 only Q filled reads the empty m", "Unit51", {{"Edit3", "5"}}, {}, "", "'' is not a valid floating point value."},
-    {"Form4 λ over a mass of 0", "Unit41", {{"Edit2", "0"}, {"Edit3", "5"}}, {}, "", "Floating point division by zero."},
-    {"Form4 λ from 0 over 0", "Unit41", {{"Edit2", "0"}, {"Edit3", "0"}}, {}, "", "Invalid floating point operation."},
-    {"Form5 m over an L of 0", "Unit51", {{"Edit1", "0"}, {"Edit3", "5"}}, {}, "", "Floating point division by zero."},
-    {"Form5 m from 0 over 0", "Unit51", {{"Edit1", "0"}, {"Edit3", "0"}}, {}, "", "Invalid floating point operation."},
+    {{"Form4 step 1 reads m first", "Unit41", {{"Edit2", "x"}, {"Edit3", "y"}}, {}}, "'x' is not a valid floating point value."},
+    {{"Form4 step 2 reads λ first", "Unit41", {{"Edit1", "x"}, {"Edit3", "y"}}, {}}, "'x' is not a valid floating point value."},
+    {{"Form5 step 3 reads L first", "Unit51", {{"Edit1", "x"}, {"Edit2", "y"}}, {}}, "'x' is not a valid floating point value."},
+    {{"Form5 only Q filled reads the empty m", "Unit51", {{"Edit3", "5"}}, {}}, "'' is not a valid floating point value."},
+    {{"Form4 λ over a mass of 0", "Unit41", {{"Edit2", "0"}, {"Edit3", "5"}}, {}}, "Floating point division by zero."},
+    {{"Form4 λ from 0 over 0", "Unit41", {{"Edit2", "0"}, {"Edit3", "0"}}, {}}, "Invalid floating point operation."},
+    {{"Form5 m over an L of 0", "Unit51", {{"Edit1", "0"}, {"Edit3", "5"}}, {}}, "Floating point division by zero."},
+    {{"Form5 m from 0 over 0", "Unit51", {{"Edit1", "0"}, {"Edit3", "0"}}, {}}, "Invalid floating point operation."},
     // Form6 and Form7 parse both fields before converting; Form8 converts each at once.
-    {"Form6 q parses I before converting t", "Unit61", {{"Edit2", "1e306"}, {"Edit3", "x"}},
-     {{"ComboBox1", "ч"}}, "", "'x' is not a valid floating point value."},
-    {"Form7 U parses q before converting A", "Unit71", {{"Edit1", "1e300"}, {"Edit2", "x"}},
-     {{"ComboBox1", "ГДж"}}, "", "'x' is not a valid floating point value."},
-    {"Form8 I converts U before parsing R", "Unit81", {{"Edit1", "1e300"}, {"Edit2", "x"}},
-     {{"ComboBox1", "ГВ"}}, "", "Floating point overflow."},
-    {"Form8 U converts R before parsing I", "Unit81", {{"Edit2", "1e300"}, {"Edit3", "x"}},
-     {{"ComboBox2", "ГОм"}}, "", "Floating point overflow."},
-    {"Form6 t over an I of 0", "Unit61", {{"Edit1", "5"}, {"Edit3", "0"}}, {{"ComboBox1", "с"}}, "", "Floating point division by zero."},
-    {"Form6 t from 0 over 0", "Unit61", {{"Edit1", "0"}, {"Edit3", "0"}}, {{"ComboBox1", "с"}}, "", "Invalid floating point operation."},
-    {"Form6 I over a time of 0", "Unit61", {{"Edit1", "5"}, {"Edit2", "0"}}, {{"ComboBox1", "с"}}, "", "Floating point division by zero."},
-    {"Form7 q over a U of 0", "Unit71", {{"Edit1", "5"}, {"Edit3", "0"}}, {{"ComboBox1", "Дж"}}, "", "Floating point division by zero."},
-    {"Form7 U from 0 over 0", "Unit71", {{"Edit1", "0"}, {"Edit2", "0"}}, {{"ComboBox1", "Дж"}}, "", "Invalid floating point operation."},
-    {"Form8 R over an I of 0", "Unit81", {{"Edit1", "5"}, {"Edit3", "0"}}, {}, "", "Floating point division by zero."},
-    {"Form8 I over an R of 0", "Unit81", {{"Edit1", "5"}, {"Edit2", "0"}}, {}, "", "Floating point division by zero."},
-    {"Form8 I from 0 over 0", "Unit81", {{"Edit1", "0"}, {"Edit2", "0"}}, {}, "", "Invalid floating point operation."},
-    {"Form7 a typed text naming no energy unit", "Unit71", {{"Edit1", "2"}, {"Edit2", "4"}},
-     {{"ComboBox1", "мДж"}}, "", "'мДж' is not a valid unit."},
-    {"Form8 a typed text naming no voltage unit", "Unit81", {{"Edit1", "2"}, {"Edit2", "4"}},
-     {{"ComboBox1", "мВ"}, {"ComboBox2", "Ом"}}, "", "'мВ' is not a valid unit."},
+    {{"Form6 q parses I before converting t", "Unit61", {{"Edit2", "1e306"}, {"Edit3", "x"}},
+     {{"ComboBox1", "ч"}}}, "'x' is not a valid floating point value."},
+    {{"Form7 U parses q before converting A", "Unit71", {{"Edit1", "1e300"}, {"Edit2", "x"}},
+     {{"ComboBox1", "ГДж"}}}, "'x' is not a valid floating point value."},
+    {{"Form8 I converts U before parsing R", "Unit81", {{"Edit1", "1e300"}, {"Edit2", "x"}},
+     {{"ComboBox1", "ГВ"}}}, "Floating point overflow."},
+    {{"Form8 U converts R before parsing I", "Unit81", {{"Edit2", "1e300"}, {"Edit3", "x"}},
+     {{"ComboBox2", "ГОм"}}}, "Floating point overflow."},
+    {{"Form6 t over an I of 0", "Unit61", {{"Edit1", "5"}, {"Edit3", "0"}}, {{"ComboBox1", "с"}}}, "Floating point division by zero."},
+    {{"Form6 t from 0 over 0", "Unit61", {{"Edit1", "0"}, {"Edit3", "0"}}, {{"ComboBox1", "с"}}}, "Invalid floating point operation."},
+    {{"Form6 I over a time of 0", "Unit61", {{"Edit1", "5"}, {"Edit2", "0"}}, {{"ComboBox1", "с"}}}, "Floating point division by zero."},
+    {{"Form7 q over a U of 0", "Unit71", {{"Edit1", "5"}, {"Edit3", "0"}}, {{"ComboBox1", "Дж"}}}, "Floating point division by zero."},
+    {{"Form7 U from 0 over 0", "Unit71", {{"Edit1", "0"}, {"Edit2", "0"}}, {{"ComboBox1", "Дж"}}}, "Invalid floating point operation."},
+    {{"Form8 R over an I of 0", "Unit81", {{"Edit1", "5"}, {"Edit3", "0"}}, {}}, "Floating point division by zero."},
+    {{"Form8 I over an R of 0", "Unit81", {{"Edit1", "5"}, {"Edit2", "0"}}, {}}, "Floating point division by zero."},
+    {{"Form8 I from 0 over 0", "Unit81", {{"Edit1", "0"}, {"Edit2", "0"}}, {}}, "Invalid floating point operation."},
+    {{"Form7 a typed text naming no energy unit", "Unit71", {{"Edit1", "2"}, {"Edit2", "4"}},
+     {{"ComboBox1", "мДж"}}}, "'мДж' is not a valid unit."},
+    {{"Form8 a typed text naming no voltage unit", "Unit81", {{"Edit1", "2"}, {"Edit2", "4"}},
+     {{"ComboBox1", "мВ"}, {"ComboBox2", "Ом"}}}, "'мВ' is not a valid unit."},
     // Form9 converts L and S as soon as they are parsed in steps 1 to 3, but only after
     // parsing all three inputs in step 4.
-    {"Form9 step 1 overflows S before reading the empty R", "Unit91", {{"Edit2", "1"}, {"Edit3", "1e300"}},
-     {{"ComboBox1", "м"}, {"ComboBox2", "км^2"}}, "", "Floating point overflow."},
-    {"Form9 step 2 overflows S before reading a bad R", "Unit91",
-     {{"Edit1", "1"}, {"Edit3", "1e300"}, {"Edit4", "x"}}, {{"ComboBox1", "м"}, {"ComboBox2", "км^2"}}, "", "Floating point overflow."},
-    {"Form9 step 3 overflows L before reading a bad R", "Unit91",
-     {{"Edit1", "1"}, {"Edit2", "1e306"}, {"Edit4", "x"}}, {{"ComboBox1", "км"}, {"ComboBox2", "мм^2"}}, "", "Floating point overflow."},
-    {"Form9 step 4 reports a bad ρ before the overflow", "Unit91",
-     {{"Edit1", "x"}, {"Edit2", "1"}, {"Edit3", "1e300"}}, {{"ComboBox1", "м"}, {"ComboBox2", "км^2"}}, "", "'x' is not a valid floating point value."},
-    {"Form9 step 4 overflows S after parsing", "Unit91", {{"Edit1", "1"}, {"Edit2", "1"}, {"Edit3", "1e300"}},
-     {{"ComboBox1", "м"}, {"ComboBox2", "км^2"}}, "", "Floating point overflow."},
-    {"Form9 ρ over an L of 0", "Unit91", {{"Edit2", "0"}, {"Edit3", "1"}, {"Edit4", "1"}},
-     {{"ComboBox1", "м"}, {"ComboBox2", "мм^2"}}, "", "Floating point division by zero."},
-    {"Form9 L over a ρ of 0", "Unit91", {{"Edit1", "0"}, {"Edit3", "1"}, {"Edit4", "1"}},
-     {{"ComboBox1", "м"}, {"ComboBox2", "мм^2"}}, "", "Floating point division by zero."},
-    {"Form9 S over an R of 0", "Unit91", {{"Edit1", "1"}, {"Edit2", "1"}, {"Edit4", "0"}},
-     {{"ComboBox1", "м"}, {"ComboBox2", "мм^2"}}, "", "Floating point division by zero."},
-    {"Form9 R over an S of 0", "Unit91", {{"Edit1", "1"}, {"Edit2", "1"}, {"Edit3", "0"}},
-     {{"ComboBox1", "м"}, {"ComboBox2", "мм^2"}}, "", "Floating point division by zero."},
-    {"Form9 R from 0 over 0", "Unit91", {{"Edit1", "0"}, {"Edit2", "1"}, {"Edit3", "0"}},
-     {{"ComboBox1", "м"}, {"ComboBox2", "мм^2"}}, "", "Invalid floating point operation."},
+    {{"Form9 step 1 overflows S before reading the empty R", "Unit91", {{"Edit2", "1"}, {"Edit3", "1e300"}},
+     {{"ComboBox1", "м"}, {"ComboBox2", "км^2"}}}, "Floating point overflow."},
+    {{"Form9 step 2 overflows S before reading a bad R", "Unit91",
+     {{"Edit1", "1"}, {"Edit3", "1e300"}, {"Edit4", "x"}}, {{"ComboBox1", "м"}, {"ComboBox2", "км^2"}}}, "Floating point overflow."},
+    {{"Form9 step 3 overflows L before reading a bad R", "Unit91",
+     {{"Edit1", "1"}, {"Edit2", "1e306"}, {"Edit4", "x"}}, {{"ComboBox1", "км"}, {"ComboBox2", "мм^2"}}}, "Floating point overflow."},
+    {{"Form9 step 4 reports a bad ρ before the overflow", "Unit91",
+     {{"Edit1", "x"}, {"Edit2", "1"}, {"Edit3", "1e300"}}, {{"ComboBox1", "м"}, {"ComboBox2", "км^2"}}}, "'x' is not a valid floating point value."},
+    {{"Form9 step 4 overflows S after parsing", "Unit91", {{"Edit1", "1"}, {"Edit2", "1"}, {"Edit3", "1e300"}},
+     {{"ComboBox1", "м"}, {"ComboBox2", "км^2"}}}, "Floating point overflow."},
+    {{"Form9 ρ over an L of 0", "Unit91", {{"Edit2", "0"}, {"Edit3", "1"}, {"Edit4", "1"}},
+     {{"ComboBox1", "м"}, {"ComboBox2", "мм^2"}}}, "Floating point division by zero."},
+    {{"Form9 L over a ρ of 0", "Unit91", {{"Edit1", "0"}, {"Edit3", "1"}, {"Edit4", "1"}},
+     {{"ComboBox1", "м"}, {"ComboBox2", "мм^2"}}}, "Floating point division by zero."},
+    {{"Form9 S over an R of 0", "Unit91", {{"Edit1", "1"}, {"Edit2", "1"}, {"Edit4", "0"}},
+     {{"ComboBox1", "м"}, {"ComboBox2", "мм^2"}}}, "Floating point division by zero."},
+    {{"Form9 R over an S of 0", "Unit91", {{"Edit1", "1"}, {"Edit2", "1"}, {"Edit3", "0"}},
+     {{"ComboBox1", "м"}, {"ComboBox2", "мм^2"}}}, "Floating point division by zero."},
+    {{"Form9 R from 0 over 0", "Unit91", {{"Edit1", "0"}, {"Edit2", "1"}, {"Edit3", "0"}},
+     {{"ComboBox1", "м"}, {"ComboBox2", "мм^2"}}}, "Invalid floating point operation."},
     // Form10 to Form16 convert each value as soon as it is parsed.
-    {"Form10 t overflows A before reading the empty P", "Unit101", {{"Edit1", "1e300"}},
-     {{"ComboBox2", "ГДж"}, {"ComboBox1", "сек"}}, "", "Floating point overflow."},
-    {"Form10 t over a P of 0", "Unit101", {{"Edit1", "6"}, {"Edit3", "0"}},
-     {{"ComboBox2", "кДж"}, {"ComboBox1", "мин"}}, "", "Floating point division by zero."},
-    {"Form10 t from 0 over 0", "Unit101", {{"Edit1", "0"}, {"Edit3", "0"}},
-     {{"ComboBox2", "кДж"}, {"ComboBox1", "мин"}}, "", "Invalid floating point operation."},
-    {"Form10 P over a time of 0", "Unit101", {{"Edit1", "6"}, {"Edit2", "0"}},
-     {{"ComboBox2", "кДж"}, {"ComboBox1", "мин"}}, "", "Floating point division by zero."},
-    {"Form11 U over an I of 0", "Unit111", {{"Edit2", "0"}, {"Edit3", "1"}, {"Edit4", "5"}},
-     {{"ComboBox1", "В"}, {"ComboBox2", "А"}, {"ComboBox3", "сек"}}, "", "Floating point division by zero."},
-    {"Form11 I from 0 over 0", "Unit111", {{"Edit1", "1"}, {"Edit3", "0"}, {"Edit4", "0"}},
-     {{"ComboBox1", "В"}, {"ComboBox2", "А"}, {"ComboBox3", "сек"}}, "", "Invalid floating point operation."},
-    {"Form11 t over a U of 0", "Unit111", {{"Edit1", "0"}, {"Edit2", "1"}, {"Edit4", "5"}},
-     {{"ComboBox1", "В"}, {"ComboBox2", "А"}, {"ComboBox3", "сек"}}, "", "Floating point division by zero."},
-    {"Form11 U overflows I before reading the empty A", "Unit111", {{"Edit2", "1e300"}, {"Edit3", "1"}},
-     {{"ComboBox1", "В"}, {"ComboBox2", "ГА"}, {"ComboBox3", "сек"}}, "", "Floating point overflow."},
-    {"Form12 I from a negative quotient", "Unit121", {{"Edit2", "4"}, {"Edit3", "25"}, {"Edit4", "-400"}},
-     {{"ComboBox1", "А"}, {"ComboBox2", "Ом"}, {"ComboBox3", "сек"}}, "", "Invalid floating point operation."},
-    {"Form12 I over an R of 0", "Unit121", {{"Edit2", "0"}, {"Edit3", "25"}, {"Edit4", "400"}},
-     {{"ComboBox1", "А"}, {"ComboBox2", "Ом"}, {"ComboBox3", "сек"}}, "", "Floating point division by zero."},
-    {"Form12 R over an I of 0", "Unit121", {{"Edit1", "0"}, {"Edit3", "25"}, {"Edit4", "400"}},
-     {{"ComboBox1", "А"}, {"ComboBox2", "Ом"}, {"ComboBox3", "сек"}}, "", "Floating point division by zero."},
-    {"Form12 t from 0 over 0", "Unit121", {{"Edit1", "2"}, {"Edit2", "0"}, {"Edit4", "0"}},
-     {{"ComboBox1", "А"}, {"ComboBox2", "Ом"}, {"ComboBox3", "сек"}}, "", "Invalid floating point operation."},
-    {"Form13 a over a time of 0", "N2", {{"Edit2", "20"}, {"Edit3", "10"}, {"Edit4", "0"}},
-     {{"ComboBox1", "м/с"}, {"ComboBox2", "м/с"}, {"ComboBox3", "с"}}, "", "Floating point division by zero."},
-    {"Form13 t over an a of 0", "N2", {{"Edit1", "0"}, {"Edit2", "20"}, {"Edit3", "10"}},
-     {{"ComboBox1", "м/с"}, {"ComboBox2", "м/с"}, {"ComboBox3", "с"}}, "", "Floating point division by zero."},
-    {"Form13 t from 0 over 0", "N2", {{"Edit1", "0"}, {"Edit2", "10"}, {"Edit3", "10"}},
-     {{"ComboBox1", "м/с"}, {"ComboBox2", "м/с"}, {"ComboBox3", "с"}}, "", "Invalid floating point operation."},
-    {"Form14 a over a mass of 0", "N3", {{"Edit2", "2"}, {"Edit3", "0"}}, {{"ComboBox1", "Н"}, {"ComboBox2", "кг"}}, "", "Floating point division by zero."},
-    {"Form14 m over an a of 0", "N3", {{"Edit1", "0"}, {"Edit2", "2"}}, {{"ComboBox1", "Н"}, {"ComboBox2", "кг"}}, "", "Floating point division by zero."},
-    {"Form14 a small к names no force unit", "N3", {{"Edit2", "2"}, {"Edit3", "1"}}, {{"ComboBox1", "кН"}, {"ComboBox2", "кг"}}, "",
+    {{"Form10 t overflows A before reading the empty P", "Unit101", {{"Edit1", "1e300"}},
+     {{"ComboBox2", "ГДж"}, {"ComboBox1", "сек"}}}, "Floating point overflow."},
+    {{"Form10 t over a P of 0", "Unit101", {{"Edit1", "6"}, {"Edit3", "0"}},
+     {{"ComboBox2", "кДж"}, {"ComboBox1", "мин"}}}, "Floating point division by zero."},
+    {{"Form10 t from 0 over 0", "Unit101", {{"Edit1", "0"}, {"Edit3", "0"}},
+     {{"ComboBox2", "кДж"}, {"ComboBox1", "мин"}}}, "Invalid floating point operation."},
+    {{"Form10 P over a time of 0", "Unit101", {{"Edit1", "6"}, {"Edit2", "0"}},
+     {{"ComboBox2", "кДж"}, {"ComboBox1", "мин"}}}, "Floating point division by zero."},
+    {{"Form11 U over an I of 0", "Unit111", {{"Edit2", "0"}, {"Edit3", "1"}, {"Edit4", "5"}},
+     {{"ComboBox1", "В"}, {"ComboBox2", "А"}, {"ComboBox3", "сек"}}}, "Floating point division by zero."},
+    {{"Form11 I from 0 over 0", "Unit111", {{"Edit1", "1"}, {"Edit3", "0"}, {"Edit4", "0"}},
+     {{"ComboBox1", "В"}, {"ComboBox2", "А"}, {"ComboBox3", "сек"}}}, "Invalid floating point operation."},
+    {{"Form11 t over a U of 0", "Unit111", {{"Edit1", "0"}, {"Edit2", "1"}, {"Edit4", "5"}},
+     {{"ComboBox1", "В"}, {"ComboBox2", "А"}, {"ComboBox3", "сек"}}}, "Floating point division by zero."},
+    {{"Form11 U overflows I before reading the empty A", "Unit111", {{"Edit2", "1e300"}, {"Edit3", "1"}},
+     {{"ComboBox1", "В"}, {"ComboBox2", "ГА"}, {"ComboBox3", "сек"}}}, "Floating point overflow."},
+    {{"Form12 I from a negative quotient", "Unit121", {{"Edit2", "4"}, {"Edit3", "25"}, {"Edit4", "-400"}},
+     {{"ComboBox1", "А"}, {"ComboBox2", "Ом"}, {"ComboBox3", "сек"}}}, "Invalid floating point operation."},
+    {{"Form12 I over an R of 0", "Unit121", {{"Edit2", "0"}, {"Edit3", "25"}, {"Edit4", "400"}},
+     {{"ComboBox1", "А"}, {"ComboBox2", "Ом"}, {"ComboBox3", "сек"}}}, "Floating point division by zero."},
+    {{"Form12 R over an I of 0", "Unit121", {{"Edit1", "0"}, {"Edit3", "25"}, {"Edit4", "400"}},
+     {{"ComboBox1", "А"}, {"ComboBox2", "Ом"}, {"ComboBox3", "сек"}}}, "Floating point division by zero."},
+    {{"Form12 t from 0 over 0", "Unit121", {{"Edit1", "2"}, {"Edit2", "0"}, {"Edit4", "0"}},
+     {{"ComboBox1", "А"}, {"ComboBox2", "Ом"}, {"ComboBox3", "сек"}}}, "Invalid floating point operation."},
+    {{"Form13 a over a time of 0", "N2", {{"Edit2", "20"}, {"Edit3", "10"}, {"Edit4", "0"}},
+     {{"ComboBox1", "м/с"}, {"ComboBox2", "м/с"}, {"ComboBox3", "с"}}}, "Floating point division by zero."},
+    {{"Form13 t over an a of 0", "N2", {{"Edit1", "0"}, {"Edit2", "20"}, {"Edit3", "10"}},
+     {{"ComboBox1", "м/с"}, {"ComboBox2", "м/с"}, {"ComboBox3", "с"}}}, "Floating point division by zero."},
+    {{"Form13 t from 0 over 0", "N2", {{"Edit1", "0"}, {"Edit2", "10"}, {"Edit3", "10"}},
+     {{"ComboBox1", "м/с"}, {"ComboBox2", "м/с"}, {"ComboBox3", "с"}}}, "Invalid floating point operation."},
+    {{"Form14 a over a mass of 0", "N3", {{"Edit2", "2"}, {"Edit3", "0"}}, {{"ComboBox1", "Н"}, {"ComboBox2", "кг"}}}, "Floating point division by zero."},
+    {{"Form14 m over an a of 0", "N3", {{"Edit1", "0"}, {"Edit2", "2"}}, {{"ComboBox1", "Н"}, {"ComboBox2", "кг"}}}, "Floating point division by zero."},
+    {{"Form14 a small к names no force unit", "N3", {{"Edit2", "2"}, {"Edit3", "1"}}, {{"ComboBox1", "кН"}, {"ComboBox2", "кг"}}},
      "'кН' is not a valid unit."},
-    {"Form15 v from a negative product", "N4", {{"Edit1", "-2"}, {"Edit3", "50"}},
-     {{"ComboBox1", "м/с"}, {"ComboBox2", "м"}}, "", "Invalid floating point operation."},
-    {"Form15 a over a radius of 0", "N4", {{"Edit2", "10"}, {"Edit3", "0"}},
-     {{"ComboBox1", "м/с"}, {"ComboBox2", "м"}}, "", "Floating point division by zero."},
-    {"Form15 r over an a of 0", "N4", {{"Edit1", "0"}, {"Edit2", "10"}},
-     {{"ComboBox1", "м/с"}, {"ComboBox2", "м"}}, "", "Floating point division by zero."},
-    {"Form16 V over a mass of 0", "sad1", {{"Edit1", "5"}, {"Edit3", "0"}},
-     {{"ComboBox1", "м/с"}, {"ComboBox2", "г"}}, "", "Floating point division by zero."},
-    {"Form16 m over a V of 0", "sad1", {{"Edit1", "5"}, {"Edit2", "0"}},
-     {{"ComboBox1", "м/с"}, {"ComboBox2", "г"}}, "", "Floating point division by zero."},
+    {{"Form15 v from a negative product", "N4", {{"Edit1", "-2"}, {"Edit3", "50"}},
+     {{"ComboBox1", "м/с"}, {"ComboBox2", "м"}}}, "Invalid floating point operation."},
+    {{"Form15 a over a radius of 0", "N4", {{"Edit2", "10"}, {"Edit3", "0"}},
+     {{"ComboBox1", "м/с"}, {"ComboBox2", "м"}}}, "Floating point division by zero."},
+    {{"Form15 r over an a of 0", "N4", {{"Edit1", "0"}, {"Edit2", "10"}},
+     {{"ComboBox1", "м/с"}, {"ComboBox2", "м"}}}, "Floating point division by zero."},
+    {{"Form16 V over a mass of 0", "sad1", {{"Edit1", "5"}, {"Edit3", "0"}},
+     {{"ComboBox1", "м/с"}, {"ComboBox2", "г"}}}, "Floating point division by zero."},
+    {{"Form16 m over a V of 0", "sad1", {{"Edit1", "5"}, {"Edit2", "0"}},
+     {{"ComboBox1", "м/с"}, {"ComboBox2", "г"}}}, "Floating point division by zero."},
 };
 
 class Solves : public SolveTest, public ::testing::WithParamInterface<std::tuple<SolveCase, UnitEntry>> {};
@@ -258,7 +264,7 @@ TEST_P(Solves, WriteTheTarget) {
     fillIn(c, how);
     auto before = fieldTexts();
     user::Press(Qt::Key_Return);
-    before[c.target] = QString::fromUtf8(c.expected);
+    before[c.target] = QString::fromUtf8(c.result);
     EXPECT_EQ(fieldTexts(), before);
     EXPECT_TRUE(recorder_->boxes.empty()) << recorder_->boxes.front().text.toStdString();
 }
@@ -272,11 +278,11 @@ INSTANTIATE_TEST_SUITE_P(
                (std::get<1>(info.param) == UnitEntry::Picked ? "_picked" : "_typed");
     });
 
-class Failures : public SolveTest, public ::testing::WithParamInterface<SolveCase> {};
+class Failures : public SolveTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(Failures, ShowOneErrorBoxAndWriteNothing) {
-    const SolveCase &c = GetParam();
-    fillIn(c, UnitEntry::Typed);
+    const FailureCase &c = GetParam();
+    fillIn(c.filling, UnitEntry::Typed);
     QWidget *focus = QApplication::focusWidget();
     const auto before = fieldTexts();
     user::Press(Qt::Key_Return);
@@ -284,7 +290,7 @@ TEST_P(Failures, ShowOneErrorBoxAndWriteNothing) {
     ASSERT_EQ(recorder_->boxes.size(), 1u);
     const ui::BoxRequest &box = recorder_->boxes.front();
     EXPECT_EQ(box.kind, ui::BoxRequest::Kind::Error);
-    EXPECT_EQ(box.text.toStdString(), c.expected);
+    EXPECT_EQ(box.text.toStdString(), c.error);
     EXPECT_EQ(box.caption, static_cast<app::Application *>(qApp)->title());
     EXPECT_EQ(box.owner, dialog_);
     EXPECT_EQ(QApplication::focusWidget(), focus);
@@ -292,7 +298,7 @@ TEST_P(Failures, ShowOneErrorBoxAndWriteNothing) {
 
 INSTANTIATE_TEST_SUITE_P(AllDialogs, Failures, ::testing::ValuesIn(kFailures),
                          [](const auto &info) {
-                             return std::to_string(info.index) + "_" + CaseName(info.param.name);
+                             return std::to_string(info.index) + "_" + CaseName(info.param.filling.name);
                          });
 
 }  // namespace

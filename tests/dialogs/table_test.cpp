@@ -1,6 +1,7 @@
-// Every registered table is whole and consistent: each control it names is laid out once
-// and belongs to a quantity or is a button, each quantity has its label, field and unit,
-// the tab orders are a permutation, and each quantity is the target of one step, which reads
+// Every registered table is whole and consistent: the build compiled the tables the registry
+// lists; each control it names is laid out once, inside the client area and over no other,
+// and belongs to a quantity or is a button; each quantity has its label, field and unit,
+// every unit is spoken in words, the tab orders are a permutation, and each quantity is the target of one step, which reads
 // every other quantity once, converts only what has a unit box, and whose printed formula
 // names what it reads.
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 
 #include "dialogs/registry.h"
 #include "dialogs/worked_solution.h"
+#include "ui/designed_geometry.h"
 
 namespace {
 
@@ -23,66 +25,149 @@ class Tables : public ::testing::TestWithParam<const DialogTable *> {};
 TEST(Registry, NamesEachDialogAndMenuItemOnce) {
     std::set<std::string> names, items;
     for (const DialogTable *table : Registry()) {
-        EXPECT_TRUE(names.insert(table->name).second) << table->name;
-        EXPECT_TRUE(items.insert(table->menuItem.name).second) << table->menuItem.name;
+        EXPECT_TRUE(names.insert(table->name).second) << table->name << " is registered twice";
+        EXPECT_TRUE(items.insert(table->menuItem.name).second)
+            << table->name << ": the menu item " << table->menuItem.name << " opens another dialog too";
         EXPECT_EQ(FindTable(table->name), table);
     }
     EXPECT_EQ(FindTable("Form2"), nullptr);
 }
 
+std::vector<std::string> Split(std::string_view list) {
+    std::vector<std::string> parts;
+    while (!list.empty()) {
+        const size_t comma = std::min(list.find(','), list.size());
+        parts.emplace_back(list.substr(0, comma));
+        list.remove_prefix(std::min(comma + 1, list.size()));
+    }
+    return parts;
+}
+
+// The build reads registry.def for the modules it compiles, the preprocessor for the tables
+// the program registers: a line the two read differently is a dialog built and never shown,
+// or one shown without its module.
+TEST(Registry, ListsTheTablesTheBuildCompiled) {
+    const std::vector<std::string> built = Split(PHYSCALC_BUILT_TABLES);
+    std::vector<std::string> registered;
+    for (const DialogTable *table : Registry()) registered.push_back(table->name);
+    for (const std::string &name : built)
+        EXPECT_NE(std::find(registered.begin(), registered.end(), name), registered.end())
+            << name << ": its module is built, but the registry lists no such table";
+    for (const std::string &name : registered)
+        EXPECT_NE(std::find(built.begin(), built.end(), name), built.end())
+            << name << ": the registry lists it, but the build compiled no module of it";
+    if (built.size() == registered.size()) {
+        EXPECT_EQ(built, registered) << "the build's order of the tables is not the registry's";
+    }
+}
+
 TEST_P(Tables, LayOutEveryControlOfEveryQuantityOnce) {
     const DialogTable &table = *GetParam();
+    const std::string form = table.name;
     std::map<std::string, const ControlSpec *> laidOut;
     for (const ControlSpec &control : table.layout)
-        EXPECT_TRUE(laidOut.emplace(control.name, &control).second) << control.name << " twice";
+        EXPECT_TRUE(laidOut.emplace(control.name, &control).second)
+            << form << ": " << control.name << " is laid out twice";
 
     std::set<std::string> owned{"Button1", "Button2"}, symbols;
     const auto expectLaidOut = [&](const char *name, bool takesFocus) {
         const auto found = laidOut.find(name);
-        ASSERT_NE(found, laidOut.end()) << name << " is not laid out";
-        EXPECT_EQ(found->second->tabOrder >= 0, takesFocus) << name;
-        EXPECT_TRUE(owned.insert(name).second) << name << " belongs to two quantities";
+        if (found == laidOut.end()) {
+            ADD_FAILURE() << form << ": " << name << " is not laid out";
+            return;
+        }
+        EXPECT_EQ(found->second->tabOrder >= 0, takesFocus)
+            << form << ": " << name << (takesFocus ? " has no tab order" : " has a tab order");
+        EXPECT_TRUE(owned.insert(name).second) << form << ": " << name << " belongs to two quantities";
+    };
+    const auto expectSpoken = [&](std::string_view unit, const std::string &what) {
+        EXPECT_FALSE(numbers::UnitInWords(unit).empty())
+            << form << ": no words for " << what << " '" << unit << "'";
     };
     for (const Quantity &quantity : table.quantities) {
-        SCOPED_TRACE(quantity.symbol.name);
-        EXPECT_TRUE(symbols.insert(quantity.symbol.name).second) << "the symbol twice";
-        EXPECT_TRUE(quantity.name && *quantity.name);
+        const std::string symbol = quantity.symbol.name;
+        EXPECT_TRUE(symbols.insert(symbol).second) << form << ": the symbol " << symbol << " twice";
+        EXPECT_TRUE(quantity.name && *quantity.name) << form << ": " << symbol << " has no name";
         expectLaidOut(quantity.label.name, false);
         expectLaidOut(quantity.field, true);
         if (const UnitBoxSpec *box = UnitBoxOf(quantity)) {
             expectLaidOut(box->name, true);
+            const std::string of = std::string(" of ") + box->name;
+            expectSpoken(box->set->workingUnit, "the working unit" + of);
             for (const char *item : box->items) {
                 const auto &entries = box->set->entries;
                 EXPECT_TRUE(std::any_of(entries.begin(), entries.end(),
                                         [item](const auto &entry) { return entry.text == item; }))
-                    << item << " is no unit of the box's set";
+                    << form << ": '" << item << "'" << of << " is no unit of the box's set";
+                expectSpoken(item, "the unit" + of);
             }
         } else {
-            expectLaidOut(std::get<UnitLabelSpec>(quantity.unit).name, false);
-            EXPECT_FALSE(numbers::UnitInWords(std::get<UnitLabelSpec>(quantity.unit).text).empty())
-                << "a fixed unit a screen reader cannot speak";
+            const auto &label = std::get<UnitLabelSpec>(quantity.unit);
+            expectLaidOut(label.name, false);
+            expectSpoken(label.text, "the fixed unit");
         }
     }
     for (const ControlSpec &control : table.layout)
-        EXPECT_TRUE(owned.count(control.name)) << control.name;
-    // The Enter rule clicks the first active button in creation order.
-    const auto button1 = std::find_if(table.layout.begin(), table.layout.end(), [](const auto &c) {
-        return std::string(c.name) == "Button1";
-    });
-    const auto button2 = std::find_if(table.layout.begin(), table.layout.end(), [](const auto &c) {
-        return std::string(c.name) == "Button2";
-    });
-    ASSERT_TRUE(button1 != table.layout.end() && button2 != table.layout.end());
-    EXPECT_LT(button1, button2);
-    EXPECT_TRUE(button1->tabOrder >= 0 && button2->tabOrder >= 0);
+        EXPECT_TRUE(owned.count(control.name))
+            << form << ": " << control.name << " belongs to no quantity and is no button";
+    // Enter clicks the focused button, and Button1 ("Вычислить") where the focus is in a
+    // field or a unit box: both buttons are laid out and take the focus.
+    const auto button1 = laidOut.find("Button1"), button2 = laidOut.find("Button2");
+    ASSERT_TRUE(button1 != laidOut.end() && button2 != laidOut.end())
+        << form << ": Button1 or Button2 is not laid out";
+    EXPECT_LT(button1->second, button2->second) << form << ": Button2 is created before Button1";
+    EXPECT_TRUE(button1->second->tabOrder >= 0 && button2->second->tabOrder >= 0)
+        << form << ": a button without a tab order";
+}
+
+std::string Shown(const Rect &r) {
+    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " +
+           std::to_string(r.width) + "×" + std::to_string(r.height) + ")";
+}
+
+bool Overlap(const Rect &a, const Rect &b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
+// Unlike the main window, whose greeting's labels stand on one another by design, no dialog
+// lays a control over another: each overlap is a mistake, as a control beyond the client
+// area (the outer size less the standard frame, as the dialog sizes it) is.
+TEST_P(Tables, KeepEveryControlInTheClientAreaAndApartFromTheOthers) {
+    const DialogTable &table = *GetParam();
+    const int width = table.window.width - ui::kStandardFrame.width();
+    const int height = table.window.height - ui::kStandardFrame.height();
+    for (auto control = table.layout.begin(); control != table.layout.end(); ++control) {
+        const Rect &r = control->geometry;
+        EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.left + r.width <= width &&
+                    r.top + r.height <= height)
+            << table.name << ": " << control->name << " " << Shown(r) << " leaves the client area of "
+            << width << "×" << height;
+        for (auto other = table.layout.begin(); other != control; ++other)
+            EXPECT_FALSE(Overlap(r, other->geometry))
+                << table.name << ": " << control->name << " " << Shown(r) << " overlaps " << other->name
+                << " " << Shown(other->geometry);
+    }
 }
 
 TEST_P(Tables, NumberTheirTabOrderWithoutGapsOrTwins) {
-    std::vector<int> orders;
-    for (const ControlSpec &control : GetParam()->layout)
-        if (control.tabOrder >= 0) orders.push_back(control.tabOrder);
-    std::sort(orders.begin(), orders.end());
-    for (int i = 0; i < static_cast<int>(orders.size()); ++i) EXPECT_EQ(orders[i], i);
+    const DialogTable &table = *GetParam();
+    std::map<int, std::vector<std::string>> byOrder;
+    for (const ControlSpec &control : table.layout)
+        if (control.tabOrder >= 0) byOrder[control.tabOrder].push_back(control.name);
+    int next = 0;
+    for (const auto &[order, names] : byOrder) {
+        for (; next < order; ++next)
+            ADD_FAILURE() << table.name << ": tab order " << next << " is given to no control";
+        next = order + 1;
+        if (names.size() < 2) continue;
+        std::string list = names.front();
+        for (size_t i = 1; i < names.size(); ++i)
+            list += (i + 1 == names.size() ? " and " : ", ") + names[i];
+        ADD_FAILURE() << table.name << ": tab order " << order << " is given "
+                      << (names.size() == 2 ? std::string("twice") : std::to_string(names.size()) + " times")
+                      << ", to " << list;
+    }
 }
 
 // Answers every read with 2 and records it.
@@ -98,7 +183,7 @@ public:
     double toBase(std::string_view symbol, double value) override {
         boxed(symbol);
         EXPECT_NE(std::find(parsed.begin(), parsed.end(), symbol), parsed.end())
-            << symbol << " is converted before it is parsed";
+            << table_.name << ": " << symbol << " is converted before it is parsed";
         converted.push_back(std::string(symbol));
         return value;
     }
@@ -112,12 +197,12 @@ public:
 
 private:
     void known(std::string_view symbol) const {
-        EXPECT_NE(FindQuantity(table_, symbol), nullptr) << symbol << " is no quantity";
+        EXPECT_NE(FindQuantity(table_, symbol), nullptr) << table_.name << ": " << symbol << " is no quantity";
     }
     void boxed(std::string_view symbol) const {
         known(symbol);
         const Quantity *quantity = FindQuantity(table_, symbol);
-        EXPECT_TRUE(quantity && UnitBoxOf(*quantity)) << symbol << " has no unit box";
+        EXPECT_TRUE(quantity && UnitBoxOf(*quantity)) << table_.name << ": " << symbol << " has no unit box";
     }
 
     const DialogTable &table_;
@@ -127,7 +212,7 @@ TEST_P(Tables, SolveEachQuantityInOneStepFromAllTheOthers) {
     const DialogTable &table = *GetParam();
     std::multiset<std::string> targets;
     for (const SolveStep &step : table.steps) {
-        SCOPED_TRACE(step.target);
+        SCOPED_TRACE(std::string(table.name) + ": the step for " + step.target);
         targets.insert(step.target);
         const Quantity *target = FindQuantity(table, step.target);
         ASSERT_NE(target, nullptr) << "the target is no quantity";
@@ -158,7 +243,8 @@ TEST_P(Tables, SolveEachQuantityInOneStepFromAllTheOthers) {
                                                    : std::vector<std::string>{});
     }
     for (const Quantity &quantity : table.quantities)
-        EXPECT_EQ(targets.count(quantity.symbol.name), 1u) << quantity.symbol.name;
+        EXPECT_EQ(targets.count(quantity.symbol.name), 1u)
+            << table.name << ": " << quantity.symbol.name << " is not the target of one step";
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, Tables,

@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """The built program on a real X server, driven only from outside as a user drives it.
 
-    dbus-run-session -- run_e2e.py <physcalc binary> <folder for screenshots>
+    dbus-run-session -- run_e2e.py <physcalc binary> <folder for screenshots> <dialog_facts>
 
-It opens every dialog from the menus with the keyboard, solves in each with the mouse and
+The dialogs, their menu items and captions come from the program's tables, through
+tools/dialog_facts (or the JSON file it wrote). It opens every dialog from the menus with the keyboard, solves in each with the mouse and
 the keyboard, reads results through the clipboard, checks the error box, closing and
 reopening, the worked solution that Ctrl+Shift+C copies, an open dialog through minimising
 and restoring the main window, both decimal separators, and that closing the main window
@@ -11,61 +12,61 @@ ends the program with status 0. It writes a PNG of the main window and of every 
 into the folder.
 """
 import os
+import re
 import sys
 
+import dialog_facts
 import outcome
 import worked_solution
 from desktop import Desktop, StepFailed, wait_for
 from user import MAIN_CAPTION, User
 
-# One solve per dialog: how the menu reaches it, what is typed into or picked in which
-# quantity's unit box, what is typed into which quantity's field, and the quantity the solve
-# writes. Quantities are named by their symbols. Numbers are written with "," and read with
-# the locale's separator.
-DIALOGS = [
-    dict(menu="8", item=0, caption="Удельная теплота сгорания", name="Form3",
-         units=[("m", "type", "г")], inputs={"q": "46000000", "m": "500"},
-         target="Q", expect="23000000"),
-    dict(menu="8", item=1, caption="Удельная теплота плавления", name="Form4",
-         units=[("m", "pick", 1)], inputs={"m": "500", "Q": "167000"},
-         target="λ", expect="334000"),
-    dict(menu="8", item=2, caption="Удельная теплота парообразования и конденсации", name="Form5",
-         units=[("m", "pick", 2)], inputs={"L": "2300000", "m": "2"},
-         target="Q", expect="4600000000"),
-    dict(menu="8", item=3, caption="Сила тока", name="Form6",
-         units=[("t", "pick", 1)], inputs={"q": "120", "t": "2"},
-         target="I", expect="1"),
-    dict(menu="8", item=4, caption="Электрическое напряжение", name="Form7",
-         units=[("A", "type", "кДж")], inputs={"A": "2", "q": "4"},
-         target="U", expect="500"),
-    dict(menu="8", item=5, caption="Закон Ома", name="Form8",
-         units=[("U", "type", "В"), ("R", "pick", 1)], inputs={"U": "220", "R": "2"},
-         target="I", expect="0,11"),
-    dict(menu="8", item=6, caption="Сопротивление проводника", name="Form9",
-         units=[("L", "pick", 2), ("S", "type", "м^2")], inputs={"ρ": "2", "L": "3", "R": "1"},
-         target="S", expect="6E-6"),
-    dict(menu="8", item=7, caption="Мощность электрического тока", name="Form10",
-         units=[("A", "pick", 1), ("t", "type", "сек")], inputs={"A": "2", "t": "10"},
-         target="P", expect="200"),
-    dict(menu="8", item=8, caption="Работа электрического тока", name="Form11",
-         units=[("t", "pick", 1)], inputs={"U": "5", "I": "2", "t": "1"},
-         target="A", expect="600"),
-    dict(menu="8", item=9, caption="Закон Джоуля-Ленца", name="Form12",
-         units=[("I", "type", "кА")], inputs={"R": "4", "t": "25", "Q": "400"},
-         target="I", expect="0,002"),
-    dict(menu="9", item=0, caption="Ускорение", name="Form13",
-         units=[("V", "type", "км/ч"), ("t", "pick", 0)], inputs={"V": "72", "V0": "0", "t": "10"},
-         target="a", expect="2"),
-    dict(menu="9", item=1, caption="Второй закон Ньютона", name="Form14",
-         units=[("F", "pick", 1)], inputs={"F": "2", "m": "500"},
-         target="a", expect="4"),
-    dict(menu="9", item=2, caption="Центростремительное ускорение", name="Form15",
-         units=[("v", "pick", 1)], inputs={"a": "2", "r": "50"},
-         target="v", expect="36"),
-    dict(menu="9", item=3, caption="Импульс тела", name="Form16",
-         units=[("m", "type", "г")], inputs={"V": "10", "m": "500"},
-         target="p", expect="5"),
-]
+# The hand-written solve of a dialog, by its table's name: what is typed into or picked in
+# which quantity's unit box, what is typed into which quantity's field, and the quantity
+# the solve writes. Quantities are named by their symbols. Numbers are written with "," and
+# read with the locale's separator. A dialog without one is solved as derived_solve says.
+SOLVES = {
+    "Form3": dict(units=[("m", "type", "г")], inputs={"q": "46000000", "m": "500"},
+                  target="Q", expect="23000000"),
+    "Form4": dict(units=[("m", "pick", 1)], inputs={"m": "500", "Q": "167000"},
+                  target="λ", expect="334000"),
+    "Form5": dict(units=[("m", "pick", 2)], inputs={"L": "2300000", "m": "2"},
+                  target="Q", expect="4600000000"),
+    "Form6": dict(units=[("t", "pick", 1)], inputs={"q": "120", "t": "2"},
+                  target="I", expect="1"),
+    "Form7": dict(units=[("A", "type", "кДж")], inputs={"A": "2", "q": "4"},
+                  target="U", expect="500"),
+    "Form8": dict(units=[("U", "type", "В"), ("R", "pick", 1)], inputs={"U": "220", "R": "2"},
+                  target="I", expect="0,11"),
+    "Form9": dict(units=[("L", "pick", 2), ("S", "type", "м^2")],
+                  inputs={"ρ": "2", "L": "3", "R": "1"}, target="S", expect="6E-6"),
+    "Form10": dict(units=[("A", "pick", 1), ("t", "type", "сек")], inputs={"A": "2", "t": "10"},
+                   target="P", expect="200"),
+    "Form11": dict(units=[("t", "pick", 1)], inputs={"U": "5", "I": "2", "t": "1"},
+                   target="A", expect="600"),
+    "Form12": dict(units=[("I", "type", "кА")], inputs={"R": "4", "t": "25", "Q": "400"},
+                   target="I", expect="0,002"),
+    "Form13": dict(units=[("V", "type", "км/ч"), ("t", "pick", 0)],
+                   inputs={"V": "72", "V0": "0", "t": "10"}, target="a", expect="2"),
+    "Form14": dict(units=[("F", "pick", 1)], inputs={"F": "2", "m": "500"},
+                   target="a", expect="4"),
+    "Form15": dict(units=[("v", "pick", 1)], inputs={"a": "2", "r": "50"},
+                   target="v", expect="36"),
+    "Form16": dict(units=[("m", "type", "г")], inputs={"V": "10", "m": "500"},
+                   target="p", expect="5"),
+}
+
+
+def derived_solve(dialog):
+    """A solve made from the table alone: the first quantity left empty, the others filled
+    with 2 and 4 in turn, every unit the working one; the result must be a number."""
+    symbols = [quantity["symbol"] for quantity in dialog["quantities"]]
+    inputs = {symbol: "24"[i % 2] for i, symbol in enumerate(symbols[1:])}
+    return dict(units=[], inputs=inputs, target=symbols[0], expect=None)
+
+
+def is_number(text, separator):
+    return re.fullmatch(rf"-?\d+(\{separator}\d+)?(E[-+]?\d+)?", text) is not None
 
 
 def expect(step, actual, wanted):
@@ -98,17 +99,28 @@ def copy_worked_solution(desktop, user, form):
         raise StepFailed(f"the worked solution as HTML is not its table: {html!r}")
 
 
-def session(desktop, binary, locale, separator, shots):
+def solved(user, form, dialog):
+    """Runs the dialog's solve and checks what it wrote."""
+    solve = SOLVES.get(dialog["name"]) or derived_solve(dialog)
+    result = user.solve(form, solve)
+    if solve["expect"] is not None:
+        expect(f"{dialog['name']} solves", result, user.number(solve["expect"]))
+    elif not is_number(result, user.separator):
+        raise StepFailed(f"{dialog['name']} solves for {solve['target']}: {result!r} is no number")
+
+
+def session(desktop, binary, dialogs, locale, separator, shots):
     program = desktop.start([binary], locale)
     user = User(desktop, program, separator)
     main = desktop.window(MAIN_CAPTION)
     if shots:
         desktop.screenshot(main, os.path.join(shots, "Form1.png"))
 
-    for dialog in DIALOGS if shots else [d for d in DIALOGS if d["name"] in ("Form3", "Form8")]:
-        window, form = user.open(dialog)
+    paths = {dialog["name"]: dialog_facts.menu_path(dialog) for dialog in dialogs}
+    for dialog in dialogs if shots else [d for d in dialogs if d["name"] in ("Form3", "Form8")]:
+        window, form = user.open(paths[dialog["name"]])
         off_taskbar(desktop, window, dialog["name"])
-        expect(f"{dialog['name']} solves", user.solve(form, dialog), user.number(dialog["expect"]))
+        solved(user, form, dialog)
         if shots:
             desktop.screenshot(window, os.path.join(shots, f"{dialog['name']}.png"))
         desktop.key("alt+F4")
@@ -116,7 +128,7 @@ def session(desktop, binary, locale, separator, shots):
 
     # A bad field: one error box captioned with the program's title, closed with Enter, and
     # then everything is as it was and the next solve works.
-    form3 = DIALOGS[0]
+    form3 = paths["Form3"]
     window, form = user.open(form3)
     user.fill(form.field("q"), "abc")
     user.fill(form.field("m"), "2")
@@ -157,13 +169,14 @@ def session(desktop, binary, locale, separator, shots):
 
 
 def main():
-    binary, shots = sys.argv[1], sys.argv[2]
+    binary, shots, facts = sys.argv[1:4]
+    dialogs = dialog_facts.read(facts)
     os.makedirs(shots, exist_ok=True)
     with Desktop() as desktop:
         desktop.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         try:
-            session(desktop, binary, "ru_RU.UTF-8", ",", shots)
-            session(desktop, binary, "C.UTF-8", ".", None)
+            session(desktop, binary, dialogs, "ru_RU.UTF-8", ",", shots)
+            session(desktop, binary, dialogs, "C.UTF-8", ".", None)
         except StepFailed:
             desktop.screenshot("root", os.path.join(shots, "failure.png"))
             raise

@@ -47,14 +47,14 @@ private:
 };
 
 // One case of a solve: the texts typed into the fields (those not named stay empty), the
-// units chosen, and the one field that must be written.
+// units chosen, and the one field that must be written, with its text after the solve.
 struct SolveCase {
     const char *name;
     const char *menuItem;
     std::vector<std::pair<const char *, const char *>> fields;
     std::vector<std::pair<const char *, const char *>> units;
-    const char *target;
-    const char *expected;  // the target's text, or the error box's text
+    const char *target = nullptr;
+    const char *result = nullptr;
 };
 
 enum class UnitEntry { Picked, Typed };
