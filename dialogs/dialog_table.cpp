@@ -4,7 +4,7 @@ namespace dialogs {
 
 const Quantity *FindQuantity(const DialogTable &table, std::string_view symbol) {
     for (const Quantity &quantity : table.quantities)
-        if (quantity.symbol.name == symbol) return &quantity;
+        if (quantity.symbol.id == symbol) return &quantity;
     return nullptr;
 }
 

@@ -55,11 +55,11 @@ struct UnitLabelSpec {
 // A quantity's symbol as the steps and screen readers name it ("V0"), and as a school book
 // prints it ("v₀"), where the two differ.
 struct Symbol {
-    constexpr Symbol(const char *symbol) : name(symbol), printed(symbol) {}  // NOLINT: most are one
+    constexpr Symbol(const char *symbol) : id(symbol), printed(symbol) {}  // NOLINT: most are one
     constexpr Symbol(const char *symbol, const char *printedAs)
-        : name(symbol), printed(printedAs) {}
+        : id(symbol), printed(printedAs) {}
 
-    const char *name;
+    const char *id;
     const char *printed;
 };
 

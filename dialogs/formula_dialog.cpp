@@ -138,7 +138,7 @@ void FormulaDialog::build() {
     if (!compute_ || !clear_) qFatal("%s lacks a button", table_.name);
     for (const Row &row : rows_)
         if (!row.label || !row.field || (UnitBoxOf(*row.quantity) && !row.box))
-            qFatal("%s: the layout lacks a control of %s", table_.name, row.quantity->symbol.name);
+            qFatal("%s: the layout lacks a control of %s", table_.name, row.quantity->symbol.id);
 }
 
 void FormulaDialog::buildQuantityControl(const ControlSpec &control, Row &row) {
@@ -182,7 +182,7 @@ void FormulaDialog::buildQuantityControl(const ControlSpec &control, Row &row) {
             break;
         }
         case Part::None:
-            qFatal("%s: %s is not a control of %s", table_.name, control.name, quantity.symbol.name);
+            qFatal("%s: %s is not a control of %s", table_.name, control.name, quantity.symbol.id);
     }
     widget->setObjectName(Text(control.name));
     controls_.push_back({&control, widget});
@@ -213,7 +213,7 @@ void FormulaDialog::orderTabs() {
 void FormulaDialog::nameForScreenReaders() {
     for (const Row &row : rows_) {
         const Quantity &quantity = *row.quantity;
-        const QString symbol = Text(quantity.symbol.name);
+        const QString symbol = Text(quantity.symbol.id);
         row.field->setAccessibleName(symbol + ", " + Text(quantity.name));
         row.label->setBuddy(row.field);
         if (!row.box) {
@@ -234,7 +234,7 @@ void FormulaDialog::nameForScreenReaders() {
 
 const FormulaDialog::Row &FormulaDialog::row(std::string_view symbol) const {
     const auto found = std::find_if(rows_.begin(), rows_.end(), [symbol](const Row &row) {
-        return row.quantity->symbol.name == symbol;
+        return row.quantity->symbol.id == symbol;
     });
     if (found == rows_.end())
         qFatal("%s has no quantity %.*s", table_.name, static_cast<int>(symbol.size()),

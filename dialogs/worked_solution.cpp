@@ -231,7 +231,7 @@ void StepRecord::parsed(std::string_view symbol, std::string text, double value)
 
 void StepRecord::converted(std::string_view symbol, std::string unit, double value) {
     for (Given &given : given_) {
-        if (given.quantity->symbol.name != symbol) continue;
+        if (given.quantity->symbol.id != symbol) continue;
         given.unit = std::move(unit);
         given.working = value;
     }

@@ -44,8 +44,8 @@ TEST_P(Tables, LayOutEveryControlOfEveryQuantityOnce) {
         EXPECT_TRUE(owned.insert(name).second) << name << " belongs to two quantities";
     };
     for (const Quantity &quantity : table.quantities) {
-        SCOPED_TRACE(quantity.symbol.name);
-        EXPECT_TRUE(symbols.insert(quantity.symbol.name).second) << "the symbol twice";
+        SCOPED_TRACE(quantity.symbol.id);
+        EXPECT_TRUE(symbols.insert(quantity.symbol.id).second) << "the symbol twice";
         EXPECT_TRUE(quantity.name && *quantity.name);
         expectLaidOut(quantity.label.name, false);
         expectLaidOut(quantity.field, true);
@@ -137,14 +137,14 @@ TEST_P(Tables, SolveEachQuantityInOneStepFromAllTheOthers) {
         // The formula, solved for the target, names exactly the quantities the step reads.
         std::vector<std::string> named;
         for (const Quantity *quantity : SymbolsIn(table, formula.substr(printed.size() + 3)))
-            named.push_back(quantity->symbol.name);
+            named.push_back(quantity->symbol.id);
         std::sort(named.begin(), named.end());
 
         Probe probe(table);
         step.solve(probe);
         std::vector<std::string> others;
         for (const Quantity &quantity : table.quantities)
-            if (&quantity != target) others.push_back(quantity.symbol.name);
+            if (&quantity != target) others.push_back(quantity.symbol.id);
         std::sort(others.begin(), others.end());
         std::sort(probe.parsed.begin(), probe.parsed.end());
         EXPECT_EQ(probe.parsed, others) << "every other quantity, each once";
@@ -158,7 +158,7 @@ TEST_P(Tables, SolveEachQuantityInOneStepFromAllTheOthers) {
                                                    : std::vector<std::string>{});
     }
     for (const Quantity &quantity : table.quantities)
-        EXPECT_EQ(targets.count(quantity.symbol.name), 1u) << quantity.symbol.name;
+        EXPECT_EQ(targets.count(quantity.symbol.id), 1u) << quantity.symbol.id;
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, Tables,
