@@ -8,6 +8,10 @@ const Quantity *FindQuantity(const DialogTable &table, std::string_view symbol) 
     return nullptr;
 }
 
+const std::string &FormulaOf(const DialogTable &table, const SolveStep &step) {
+    return step.formula ? *step.formula : table.formula;
+}
+
 std::string_view WorkingUnit(const Quantity &quantity) {
     if (const UnitBoxSpec *box = UnitBoxOf(quantity)) return box->set->workingUnit;
     return std::get<UnitLabelSpec>(quantity.unit).text;

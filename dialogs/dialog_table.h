@@ -3,6 +3,7 @@
 // FormulaDialog builds. No Qt here, so the tables read like the dialog's description.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -87,16 +88,17 @@ protected:
     ~Inputs() = default;
 };
 
-// Where a step's formula is the dialog's formula as it stands.
-inline const std::string kTheFormula;
-
 // If the target's field is exactly empty, solve computes the value written into it.
 struct SolveStep {
     const char *target;  // the target's symbol
-    // The dialog's formula solved for the target, as printed for pupils: "m = Q/q".
-    std::string formula;
+    // The dialog's formula solved for the target, as printed for pupils: "m = Q/q"; none
+    // where the dialog's formula as it stands gives the target.
+    std::optional<std::string> formula;
     std::function<double(Inputs &in)> solve;
 };
+
+// The formula of a step that computes its target by the dialog's formula as it stands.
+inline constexpr std::nullopt_t kTheDialogsFormula = std::nullopt;
 
 struct DialogFonts {
     FontSpec labels = kArialBold15;
@@ -138,6 +140,9 @@ const Quantity *FindQuantity(const DialogTable &table, std::string_view symbol);
 inline const UnitBoxSpec *UnitBoxOf(const Quantity &quantity) {
     return std::get_if<UnitBoxSpec>(&quantity.unit);
 }
+
+// The formula the step computes its target by: its own, or the dialog's.
+const std::string &FormulaOf(const DialogTable &table, const SolveStep &step);
 
 // The unit the quantity is given and computed in by its formula: its unit box's working
 // unit, or the text of its fixed unit label.

@@ -60,7 +60,7 @@ const DialogTable &TForm10() {
                      const double P = in.parse("P");
                      return in.fromBase("t", Store(Ext(A) / P));
                  }},
-                {"P", kTheFormula,
+                {"P", kTheDialogsFormula,
                  [](Inputs &in) {
                      const double A = in.toBase("A", in.parse("A"));
                      const double t = in.toBase("t", in.parse("t"));

@@ -73,7 +73,7 @@ const DialogTable &TForm11() {
                      const double A = in.parse("A");
                      return in.fromBase("t", Store(Ext(A) / (Ext(U) * I)));
                  }},
-                {"A", kTheFormula,
+                {"A", kTheDialogsFormula,
                  [](Inputs &in) {
                      const double U = in.toBase("U", in.parse("U"));
                      const double I = in.toBase("I", in.parse("I"));

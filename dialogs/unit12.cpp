@@ -76,7 +76,7 @@ const DialogTable &TForm12() {
                      const double Q = in.parse("Q");
                      return in.fromBase("t", Store(Ext(Q) / (Ext(I) * I * R)));
                  }},
-                {"Q", kTheFormula,
+                {"Q", kTheDialogsFormula,
                  [](Inputs &in) {
                      const double I = in.toBase("I", in.parse("I"));
                      const double R = in.toBase("R", in.parse("R"));

@@ -51,7 +51,7 @@ const DialogTable &TForm13() {
             },
         .steps =
             {
-                {"a", kTheFormula,
+                {"a", kTheDialogsFormula,
                  [](Inputs &in) {
                      const double V = in.toBase("V", in.parse("V"));
                      const double V0 = in.toBase("V0", in.parse("V0"));

@@ -44,7 +44,7 @@ const DialogTable &TForm14() {
             },
         .steps =
             {
-                {"a", kTheFormula,
+                {"a", kTheDialogsFormula,
                  [](Inputs &in) {
                      const double F = in.toBase("F", in.parse("F"));
                      const double m = in.toBase("m", in.parse("m"));

@@ -47,7 +47,7 @@ const DialogTable &TForm15() {
             },
         .steps =
             {
-                {"a", kTheFormula,
+                {"a", kTheDialogsFormula,
                  [](Inputs &in) {
                      const double v = in.toBase("v", in.parse("v"));
                      const double r = in.toBase("r", in.parse("r"));

@@ -48,7 +48,7 @@ const DialogTable &TForm16() {
             },
         .steps =
             {
-                {"p", kTheFormula,
+                {"p", kTheDialogsFormula,
                  [](Inputs &in) {
                      const double V = in.toBase("V", in.parse("V"));
                      const double m = in.toBase("m", in.parse("m"));

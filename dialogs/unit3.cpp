@@ -47,7 +47,7 @@ const DialogTable &TForm3() {
         // The mass's unit is read once both fields are parsed, or once the quotient is.
         .steps =
             {
-                {"Q", kTheFormula,
+                {"Q", kTheDialogsFormula,
                  [](Inputs &in) {
                      const double q = in.parse("q");
                      const double m = in.parse("m");

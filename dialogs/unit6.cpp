@@ -58,7 +58,7 @@ const DialogTable &TForm6() {
                      const double I = in.parse("I");
                      return in.fromBase("t", Store(Ext(q) / I));
                  }},
-                {"I", kTheFormula,
+                {"I", kTheDialogsFormula,
                  [](Inputs &in) {
                      const double q = in.parse("q");
                      const double t = in.parse("t");

@@ -58,7 +58,7 @@ const DialogTable &TForm7() {
                      const double U = in.parse("U");
                      return Store(Ext(in.toBase("A", A)) / U);
                  }},
-                {"U", kTheFormula,
+                {"U", kTheDialogsFormula,
                  [](Inputs &in) {
                      const double A = in.parse("A");
                      const double q = in.parse("q");

@@ -58,7 +58,7 @@ const DialogTable &TForm8() {
                      const double I = in.parse("I");
                      return in.fromBase("R", Store(Ext(U) / I));
                  }},
-                {"I", kTheFormula,
+                {"I", kTheDialogsFormula,
                  [](Inputs &in) {
                      const double U = in.toBase("U", in.parse("U"));
                      const double R = in.toBase("R", in.parse("R"));

@@ -77,7 +77,7 @@ const DialogTable &TForm9() {
                      const double R = in.parse("R");
                      return in.fromBase("S", Store(Ext(rho) * L / R));
                  }},
-                {"R", kTheFormula,
+                {"R", kTheDialogsFormula,
                  [](Inputs &in) {
                      const double rho = in.parse("ρ");
                      const double L = in.parse("L");

@@ -147,7 +147,7 @@ Blocks Write(const StepRecord &record, const NumberFormat &format) {
     blocks.find = Printed(target) + " — ?";
 
     blocks.solution.push_back(table.formula);
-    const std::string &solved = step.formula.empty() ? table.formula : step.formula;
+    const std::string &solved = FormulaOf(table, step);
     if (solved != table.formula) blocks.solution.push_back(solved);
     const size_t equals = solved.find(" = ");
     std::string substitution =

@@ -132,7 +132,7 @@ TEST_P(Tables, SolveEachQuantityInOneStepFromAllTheOthers) {
         const Quantity *target = FindQuantity(table, step.target);
         ASSERT_NE(target, nullptr) << "the target is no quantity";
         const std::string printed = target->symbol.printed;
-        const std::string &formula = step.formula.empty() ? table.formula : step.formula;
+        const std::string &formula = FormulaOf(table, step);
         EXPECT_EQ(formula.substr(0, printed.size() + 3), printed + " = ") << formula;
         // The formula, solved for the target, names exactly the quantities the step reads.
         std::vector<std::string> named;
