@@ -36,9 +36,12 @@ struct MenuItem {
 // One row of a layout table, in creation order.
 struct ControlSpec {
     const char *name;
-    Rect geometry;
+    Rect geometry;      // a label's is its place alone: LabelAt
     int tabOrder = -1;  // -1: a label, which takes no focus
 };
+
+// Where a label stands. It sizes itself to its text in its font, so its row gives no size.
+constexpr Rect LabelAt(int left, int top) { return {left, top, 0, 0}; }
 
 // A quantity's label: its caption and, for a label that answers a click, the help text.
 struct LabelSpec {

@@ -144,11 +144,13 @@ void FormulaDialog::build() {
 void FormulaDialog::buildQuantityControl(const ControlSpec &control, Row &row) {
     const QRect geometry = ui::ToQRect(control.geometry);
     const auto placeLabel = [&](const char *text) {
+        if (!geometry.size().isNull())
+            qFatal("%s: %s is a label, which sizes itself to its text: its row gives LabelAt",
+                   table_.name, control.name);
         auto *label = new QLabel(Text(text), client_);
         dressLater(label, table_.fonts.labels, ui::Text::Fixed);
-        // Labels size themselves to their text once they have their font; until then they
-        // have their designed size.
-        label->setGeometry(geometry);
+        // It takes its size once it has its font.
+        label->move(geometry.topLeft());
         return label;
     };
 
