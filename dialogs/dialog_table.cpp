@@ -4,8 +4,12 @@ namespace dialogs {
 
 const Quantity *FindQuantity(const DialogTable &table, std::string_view symbol) {
     for (const Quantity &quantity : table.quantities)
-        if (quantity.symbol.name == symbol) return &quantity;
+        if (quantity.symbol.id == symbol) return &quantity;
     return nullptr;
+}
+
+const std::string &FormulaOf(const DialogTable &table, const SolveStep &step) {
+    return step.formula ? *step.formula : table.formula;
 }
 
 std::string_view WorkingUnit(const Quantity &quantity) {

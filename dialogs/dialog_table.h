@@ -3,6 +3,7 @@
 // FormulaDialog builds. No Qt here, so the tables read like the dialog's description.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -35,9 +36,12 @@ struct MenuItem {
 // One row of a layout table, in creation order.
 struct ControlSpec {
     const char *name;
-    Rect geometry;
+    Rect geometry;      // a label's is its place alone: LabelAt
     int tabOrder = -1;  // -1: a label, which takes no focus
 };
+
+// Where a label stands. It sizes itself to its text in its font, so its row gives no size.
+constexpr Rect LabelAt(int left, int top) { return {left, top, 0, 0}; }
 
 // A quantity's label: its caption and, for a label that answers a click, the help text.
 struct LabelSpec {
@@ -55,11 +59,11 @@ struct UnitLabelSpec {
 // A quantity's symbol as the steps and screen readers name it ("V0"), and as a school book
 // prints it ("v₀"), where the two differ.
 struct Symbol {
-    constexpr Symbol(const char *symbol) : name(symbol), printed(symbol) {}  // NOLINT: most are one
+    constexpr Symbol(const char *symbol) : id(symbol), printed(symbol) {}  // NOLINT: most are one
     constexpr Symbol(const char *symbol, const char *printedAs)
-        : name(symbol), printed(printedAs) {}
+        : id(symbol), printed(printedAs) {}
 
-    const char *name;
+    const char *id;
     const char *printed;
 };
 
@@ -87,16 +91,17 @@ protected:
     ~Inputs() = default;
 };
 
-// Where a step's formula is the dialog's formula as it stands.
-inline const std::string kTheFormula;
-
 // If the target's field is exactly empty, solve computes the value written into it.
 struct SolveStep {
     const char *target;  // the target's symbol
-    // The dialog's formula solved for the target, as printed for pupils: "m = Q/q".
-    std::string formula;
+    // The dialog's formula solved for the target, as printed for pupils: "m = Q/q"; none
+    // where the dialog's formula as it stands gives the target.
+    std::optional<std::string> formula;
     std::function<double(Inputs &in)> solve;
 };
+
+// The formula of a step that computes its target by the dialog's formula as it stands.
+inline constexpr std::nullopt_t kTheDialogsFormula = std::nullopt;
 
 struct DialogFonts {
     FontSpec labels = kArialBold15;
@@ -138,6 +143,9 @@ const Quantity *FindQuantity(const DialogTable &table, std::string_view symbol);
 inline const UnitBoxSpec *UnitBoxOf(const Quantity &quantity) {
     return std::get_if<UnitBoxSpec>(&quantity.unit);
 }
+
+// The formula the step computes its target by: its own, or the dialog's.
+const std::string &FormulaOf(const DialogTable &table, const SolveStep &step);
 
 // The unit the quantity is given and computed in by its formula: its unit box's working
 // unit, or the text of its fixed unit label.

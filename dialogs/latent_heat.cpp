@@ -19,7 +19,7 @@ std::vector<SolveStep> LatentHeatSteps(const char *heat) {
              const double Q = in.parse("Q");
              return in.fromBase("m", Store(Ext(Q) / c));
          }},
-        {"Q", kTheFormula,
+        {"Q", kTheDialogsFormula,
          [heat](Inputs &in) {
              const double c = in.parse(heat);
              const double m = in.parse("m");

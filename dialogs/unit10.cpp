@@ -34,10 +34,10 @@ const DialogTable &TForm10() {
             },
         .layout =
             {
-                {"Label1", {58, 40, 25, 18}},
-                {"Label2", {58, 80, 26, 18}},
-                {"Label5", {58, 120, 23, 18}},
-                {"Label6", {194, 120, 17, 18}},
+                {"Label1", LabelAt(58, 40)},
+                {"Label2", LabelAt(58, 80)},
+                {"Label5", LabelAt(58, 120)},
+                {"Label6", LabelAt(194, 120)},
                 {"Edit1", {98, 40, 73, 26}, 0},
                 {"Edit2", {98, 80, 73, 26}, 1},
                 {"Button1", {56, 168, 129, 33}, 2},
@@ -60,7 +60,7 @@ const DialogTable &TForm10() {
                      const double P = in.parse("P");
                      return in.fromBase("t", Store(Ext(A) / P));
                  }},
-                {"P", kTheFormula,
+                {"P", kTheDialogsFormula,
                  [](Inputs &in) {
                      const double A = in.toBase("A", in.parse("A"));
                      const double t = in.toBase("t", in.parse("t"));

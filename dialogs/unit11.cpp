@@ -35,11 +35,11 @@ const DialogTable &TForm11() {
             },
         .layout =
             {
-                {"Label1", {64, 27, 28, 18}},
-                {"Label2", {64, 67, 25, 18}},
-                {"Label3", {64, 107, 26, 18}},
-                {"Label7", {64, 147, 22, 18}},
-                {"Label8", {208, 147, 21, 18}},
+                {"Label1", LabelAt(64, 27)},
+                {"Label2", LabelAt(64, 67)},
+                {"Label3", LabelAt(64, 107)},
+                {"Label7", LabelAt(64, 147)},
+                {"Label8", LabelAt(208, 147)},
                 {"Edit1", {104, 27, 73, 26}, 0},
                 {"Edit2", {104, 67, 73, 26}, 1},
                 {"Edit3", {104, 107, 73, 26}, 2},
@@ -73,7 +73,7 @@ const DialogTable &TForm11() {
                      const double A = in.parse("A");
                      return in.fromBase("t", Store(Ext(A) / (Ext(U) * I)));
                  }},
-                {"A", kTheFormula,
+                {"A", kTheDialogsFormula,
                  [](Inputs &in) {
                      const double U = in.toBase("U", in.parse("U"));
                      const double I = in.toBase("I", in.parse("I"));

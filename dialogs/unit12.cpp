@@ -38,11 +38,11 @@ const DialogTable &TForm12() {
             },
         .layout =
             {
-                {"Label1", {63, 31, 25, 18}},
-                {"Label2", {63, 71, 28, 18}},
-                {"Label3", {63, 111, 26, 18}},
-                {"Label7", {63, 151, 25, 18}},
-                {"Label8", {215, 151, 21, 18}},
+                {"Label1", LabelAt(63, 31)},
+                {"Label2", LabelAt(63, 71)},
+                {"Label3", LabelAt(63, 111)},
+                {"Label7", LabelAt(63, 151)},
+                {"Label8", LabelAt(215, 151)},
                 {"Edit1", {103, 31, 81, 26}, 0},
                 {"Edit2", {103, 71, 81, 26}, 1},
                 {"Edit3", {103, 111, 81, 26}, 2},
@@ -76,7 +76,7 @@ const DialogTable &TForm12() {
                      const double Q = in.parse("Q");
                      return in.fromBase("t", Store(Ext(Q) / (Ext(I) * I * R)));
                  }},
-                {"Q", kTheFormula,
+                {"Q", kTheDialogsFormula,
                  [](Inputs &in) {
                      const double I = in.toBase("I", in.parse("I"));
                      const double R = in.toBase("R", in.parse("R"));

@@ -34,11 +34,11 @@ const DialogTable &TForm13() {
             },
         .layout =
             {
-                {"Label1", {48, 32, 25, 18}},
-                {"Label2", {48, 64, 26, 18}},
-                {"Label3", {48, 96, 34, 18}},
-                {"Label4", {48, 128, 22, 18}},
-                {"Label5", {216, 32, 40, 18}},
+                {"Label1", LabelAt(48, 32)},
+                {"Label2", LabelAt(48, 64)},
+                {"Label3", LabelAt(48, 96)},
+                {"Label4", LabelAt(48, 128)},
+                {"Label5", LabelAt(216, 32)},
                 {"Button1", {48, 168, 153, 33}, 0},
                 {"Button2", {232, 168, 41, 33}, 1},
                 {"Edit1", {88, 32, 105, 26}, 2},
@@ -51,7 +51,7 @@ const DialogTable &TForm13() {
             },
         .steps =
             {
-                {"a", kTheFormula,
+                {"a", kTheDialogsFormula,
                  [](Inputs &in) {
                      const double V = in.toBase("V", in.parse("V"));
                      const double V0 = in.toBase("V0", in.parse("V0"));

@@ -30,10 +30,10 @@ const DialogTable &TForm14() {
             },
         .layout =
             {
-                {"Label1", {24, 32, 25, 18}},
-                {"Label2", {24, 72, 26, 18}},
-                {"Label3", {24, 112, 29, 18}},
-                {"Label4", {208, 32, 40, 18}},
+                {"Label1", LabelAt(24, 32)},
+                {"Label2", LabelAt(24, 72)},
+                {"Label3", LabelAt(24, 112)},
+                {"Label4", LabelAt(208, 32)},
                 {"Edit1", {72, 32, 113, 26}, 0},
                 {"Edit2", {72, 72, 113, 26}, 1},
                 {"Edit3", {72, 112, 113, 26}, 2},
@@ -44,7 +44,7 @@ const DialogTable &TForm14() {
             },
         .steps =
             {
-                {"a", kTheFormula,
+                {"a", kTheDialogsFormula,
                  [](Inputs &in) {
                      const double F = in.toBase("F", in.parse("F"));
                      const double m = in.toBase("m", in.parse("m"));

@@ -33,10 +33,10 @@ const DialogTable &TForm15() {
             },
         .layout =
             {
-                {"Label1", {71, 32, 25, 18}},
-                {"Label2", {71, 72, 26, 18}},
-                {"Label3", {71, 112, 23, 18}},
-                {"Label4", {207, 32, 40, 18}},
+                {"Label1", LabelAt(71, 32)},
+                {"Label2", LabelAt(71, 72)},
+                {"Label3", LabelAt(71, 112)},
+                {"Label4", LabelAt(207, 32)},
                 {"Edit1", {111, 32, 81, 26}, 0},
                 {"Edit2", {111, 72, 81, 26}, 1},
                 {"Edit3", {111, 112, 81, 26}, 2},
@@ -47,7 +47,7 @@ const DialogTable &TForm15() {
             },
         .steps =
             {
-                {"a", kTheFormula,
+                {"a", kTheDialogsFormula,
                  [](Inputs &in) {
                      const double v = in.toBase("v", in.parse("v"));
                      const double r = in.toBase("r", in.parse("r"));

@@ -34,10 +34,10 @@ const DialogTable &TForm16() {
             },
         .layout =
             {
-                {"Label2", {48, 72, 26, 18}},
-                {"Label1", {48, 32, 26, 18}},
-                {"Label5", {216, 32, 40, 18}},
-                {"Label3", {48, 112, 29, 18}},
+                {"Label2", LabelAt(48, 72)},
+                {"Label1", LabelAt(48, 32)},
+                {"Label5", LabelAt(216, 32)},
+                {"Label3", LabelAt(48, 112)},
                 {"Edit2", {88, 72, 105, 26}, 0},
                 {"ComboBox1", {216, 72, 57, 26}, 1},
                 {"Button1", {48, 168, 153, 33}, 2},
@@ -48,7 +48,7 @@ const DialogTable &TForm16() {
             },
         .steps =
             {
-                {"p", kTheFormula,
+                {"p", kTheDialogsFormula,
                  [](Inputs &in) {
                      const double V = in.toBase("V", in.parse("V"));
                      const double m = in.toBase("m", in.parse("m"));

@@ -32,11 +32,11 @@ const DialogTable &TForm3() {
             },
         .layout =
             {
-                {"Label1", {56, 24, 26, 18}},
-                {"Label2", {56, 56, 29, 18}},
-                {"Label3", {184, 24, 39, 18}},
-                {"Label5", {56, 88, 29, 18}},
-                {"Label6", {184, 88, 21, 18}},
+                {"Label1", LabelAt(56, 24)},
+                {"Label2", LabelAt(56, 56)},
+                {"Label3", LabelAt(184, 24)},
+                {"Label5", LabelAt(56, 88)},
+                {"Label6", LabelAt(184, 88)},
                 {"Button1", {56, 136, 105, 41}, 0},
                 {"Edit1", {96, 24, 73, 26}, 1},
                 {"Edit2", {96, 56, 73, 26}, 2},
@@ -47,7 +47,7 @@ const DialogTable &TForm3() {
         // The mass's unit is read once both fields are parsed, or once the quotient is.
         .steps =
             {
-                {"Q", kTheFormula,
+                {"Q", kTheDialogsFormula,
                  [](Inputs &in) {
                      const double q = in.parse("q");
                      const double m = in.parse("m");

@@ -32,11 +32,11 @@ const DialogTable &TForm4() {
             },
         .layout =
             {
-                {"Label1", {36, 28, 61, 20}},
-                {"Label2", {204, 24, 32, 20}},
-                {"Label3", {68, 64, 21, 20}},
-                {"Label5", {68, 104, 20, 20}},
-                {"Label6", {212, 104, 18, 20}},
+                {"Label1", LabelAt(36, 28)},
+                {"Label2", LabelAt(204, 24)},
+                {"Label3", LabelAt(68, 64)},
+                {"Label5", LabelAt(68, 104)},
+                {"Label6", LabelAt(212, 104)},
                 {"Edit1", {108, 24, 73, 28}, 0},
                 {"Edit2", {108, 64, 73, 28}, 1},
                 {"Button1", {51, 144, 105, 41}, 2},

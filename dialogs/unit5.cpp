@@ -32,11 +32,11 @@ const DialogTable &TForm5() {
             },
         .layout =
             {
-                {"Label1", {84, 32, 26, 18}},
-                {"Label2", {84, 64, 29, 18}},
-                {"Label3", {196, 32, 39, 18}},
-                {"Label5", {84, 96, 25, 18}},
-                {"Label6", {204, 96, 21, 18}},
+                {"Label1", LabelAt(84, 32)},
+                {"Label2", LabelAt(84, 64)},
+                {"Label3", LabelAt(196, 32)},
+                {"Label5", LabelAt(84, 96)},
+                {"Label6", LabelAt(204, 96)},
                 {"Edit1", {116, 32, 65, 26}, 0},
                 {"Edit2", {116, 64, 65, 26}, 1},
                 {"Button1", {87, 144, 110, 33}, 2},

@@ -32,11 +32,11 @@ const DialogTable &TForm6() {
             },
         .layout =
             {
-                {"Label1", {51, 25, 26, 18}},
-                {"Label2", {59, 57, 22, 18}},
-                {"Label3", {171, 25, 19, 18}},
-                {"Label5", {59, 89, 17, 18}},
-                {"Label6", {179, 89, 9, 18}},
+                {"Label1", LabelAt(51, 25)},
+                {"Label2", LabelAt(59, 57)},
+                {"Label3", LabelAt(171, 25)},
+                {"Label5", LabelAt(59, 89)},
+                {"Label6", LabelAt(179, 89)},
                 {"Edit1", {91, 25, 57, 26}, 0},
                 {"Edit2", {91, 57, 57, 26}, 1},
                 {"Button1", {64, 121, 100, 41}, 2},
@@ -58,7 +58,7 @@ const DialogTable &TForm6() {
                      const double I = in.parse("I");
                      return in.fromBase("t", Store(Ext(q) / I));
                  }},
-                {"I", kTheFormula,
+                {"I", kTheDialogsFormula,
                  [](Inputs &in) {
                      const double q = in.parse("q");
                      const double t = in.parse("t");

@@ -32,11 +32,11 @@ const DialogTable &TForm7() {
             },
         .layout =
             {
-                {"Label1", {49, 29, 25, 18}},
-                {"Label2", {49, 61, 26, 18}},
-                {"Label4", {193, 61, 19, 18}},
-                {"Label5", {49, 93, 24, 18}},
-                {"Label6", {201, 93, 11, 18}},
+                {"Label1", LabelAt(49, 29)},
+                {"Label2", LabelAt(49, 61)},
+                {"Label4", LabelAt(193, 61)},
+                {"Label5", LabelAt(49, 93)},
+                {"Label6", LabelAt(201, 93)},
                 {"Edit1", {89, 29, 81, 26}, 0},
                 {"Edit2", {89, 61, 81, 26}, 1},
                 {"Button1", {48, 128, 121, 41}, 2},
@@ -58,7 +58,7 @@ const DialogTable &TForm7() {
                      const double U = in.parse("U");
                      return Store(Ext(in.toBase("A", A)) / U);
                  }},
-                {"U", kTheFormula,
+                {"U", kTheDialogsFormula,
                  [](Inputs &in) {
                      const double A = in.parse("A");
                      const double q = in.parse("q");

@@ -32,10 +32,10 @@ const DialogTable &TForm8() {
             },
         .layout =
             {
-                {"Label1", {72, 48, 28, 18}},
-                {"Label2", {72, 88, 28, 18}},
-                {"Label5", {72, 128, 21, 18}},
-                {"Label6", {232, 128, 9, 18}},
+                {"Label1", LabelAt(72, 48)},
+                {"Label2", LabelAt(72, 88)},
+                {"Label5", LabelAt(72, 128)},
+                {"Label6", LabelAt(232, 128)},
                 {"Edit1", {128, 48, 73, 21}, 0},
                 {"Edit2", {128, 88, 73, 21}, 1},
                 {"Button1", {96, 168, 105, 33}, 2},
@@ -58,7 +58,7 @@ const DialogTable &TForm8() {
                      const double I = in.parse("I");
                      return in.fromBase("R", Store(Ext(U) / I));
                  }},
-                {"I", kTheFormula,
+                {"I", kTheDialogsFormula,
                  [](Inputs &in) {
                      const double U = in.toBase("U", in.parse("U"));
                      const double R = in.toBase("R", in.parse("R"));

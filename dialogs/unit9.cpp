@@ -39,12 +39,12 @@ const DialogTable &TForm9() {
             },
         .layout =
             {
-                {"Label1", {64, 24, 26, 18}},
-                {"Label2", {64, 64, 26, 18}},
-                {"Label3", {224, 24, 83, 18}},
-                {"Label5", {64, 104, 27, 18}},
-                {"Label7", {64, 144, 24, 18}},
-                {"Label8", {224, 144, 23, 18}},
+                {"Label1", LabelAt(64, 24)},
+                {"Label2", LabelAt(64, 64)},
+                {"Label3", LabelAt(224, 24)},
+                {"Label5", LabelAt(64, 104)},
+                {"Label7", LabelAt(64, 144)},
+                {"Label8", LabelAt(224, 144)},
                 {"Edit1", {112, 24, 73, 26}, 0},
                 {"Edit2", {112, 64, 73, 26}, 1},
                 {"Edit3", {112, 104, 73, 26}, 2},
@@ -77,7 +77,7 @@ const DialogTable &TForm9() {
                      const double R = in.parse("R");
                      return in.fromBase("S", Store(Ext(rho) * L / R));
                  }},
-                {"R", kTheFormula,
+                {"R", kTheDialogsFormula,
                  [](Inputs &in) {
                      const double rho = in.parse("ρ");
                      const double L = in.parse("L");

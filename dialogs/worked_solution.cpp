@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "numbers/printed.h"
+#include "numbers/utf8.h"
 
 namespace dialogs {
 namespace {
@@ -31,14 +32,6 @@ bool InWorkingUnit(const std::optional<std::string> &unit, const Quantity &quant
     return !unit || unit->empty() || *unit == WorkingUnit(quantity);
 }
 
-size_t CharacterLength(char lead) {
-    const auto byte = static_cast<unsigned char>(lead);
-    if (byte < 0x80) return 1;
-    if ((byte & 0xE0) == 0xC0) return 2;
-    if ((byte & 0xF0) == 0xE0) return 3;
-    return 4;
-}
-
 // A formula text cut into the quantities' printed symbols (the longest that fits) and the
 // characters between them.
 struct Token {
@@ -57,7 +50,7 @@ std::vector<Token> Tokens(const DialogTable &table, std::string_view formula) {
                 longest = &quantity;
         }
         const size_t length = longest ? std::string_view(longest->symbol.printed).size()
-                                      : CharacterLength(formula[at]);
+                                      : numbers::FirstCharacterLength(formula.substr(at));
         tokens.push_back({longest, formula.substr(at, length)});
         at += length;
     }
@@ -154,7 +147,7 @@ Blocks Write(const StepRecord &record, const NumberFormat &format) {
     blocks.find = Printed(target) + " — ?";
 
     blocks.solution.push_back(table.formula);
-    const std::string &solved = step.formula.empty() ? table.formula : step.formula;
+    const std::string &solved = FormulaOf(table, step);
     if (solved != table.formula) blocks.solution.push_back(solved);
     const size_t equals = solved.find(" = ");
     std::string substitution =
@@ -231,7 +224,7 @@ void StepRecord::parsed(std::string_view symbol, std::string text, double value)
 
 void StepRecord::converted(std::string_view symbol, std::string unit, double value) {
     for (Given &given : given_) {
-        if (given.quantity->symbol.name != symbol) continue;
+        if (given.quantity->symbol.id != symbol) continue;
         given.unit = std::move(unit);
         given.working = value;
     }

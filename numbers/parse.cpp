@@ -6,12 +6,10 @@
 #include <string>
 
 #include "numbers/extended.h"
+#include "numbers/number_text.h"
 
 namespace numbers {
 namespace {
-
-// Where the exponent reading stops: the digit that brings it to this is the last one read.
-constexpr long kExponentLimit = 500;
 
 // Beyond these decimal exponents of the leading digit a value is outside the extended range
 // (about 1.19e4932), or so far below the smallest double that it stores as zero.
@@ -21,34 +19,6 @@ constexpr long kSmallestLeadingExponent = -340;
 // No rounding decision in the range above needs more significant digits than this: the
 // midpoints between neighbouring extended values there have at most 4933 of them.
 constexpr size_t kMaxSignificantDigits = 5000;
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-struct Scanner {
-    std::string_view text;
-    size_t at = 0;
-
-    bool done() const { return at == text.size(); }
-    char peek() const { return text[at]; }
-    void skipBlanks() {
-        while (!done() && peek() == ' ') ++at;
-    }
-    std::string_view digits() {
-        const size_t start = at;
-        while (!done() && IsDigit(peek())) ++at;
-        return text.substr(start, at - start);
-    }
-    bool take(std::string_view what) {
-        if (text.substr(at).substr(0, what.size()) != what) return false;
-        at += what.size();
-        return true;
-    }
-    bool takeOneOf(char a, char b) {
-        if (done() || (peek() != a && peek() != b)) return false;
-        ++at;
-        return true;
-    }
-};
 
 // The digits of the whole part and the fraction read as one run, from its first nonzero
 // digit to its last; read in place, since a text may hold a megabyte of them.
@@ -118,28 +88,9 @@ long double ExtendedValue(const Significand &digits, long scale) {
 
 double ParseNumber(std::string_view text, const NumberFormat &format) {
     const auto notANumber = [text] { return EConvertError::NotANumber(text); };
-    Scanner in{text};
-
-    in.skipBlanks();
-    const bool negative = !in.done() && in.peek() == '-';
-    in.takeOneOf('+', '-');
-    const std::string_view whole = in.digits();
-    const bool hasSeparator = in.take(format.separatorText());
-    const std::string_view fraction = hasSeparator ? in.digits() : std::string_view();
-    if (whole.empty() && !hasSeparator) throw notANumber();
-
-    long exponent = 0;
-    if (in.takeOneOf('E', 'e')) {
-        const bool negativeExponent = !in.done() && in.peek() == '-';
-        in.takeOneOf('+', '-');
-        while (!in.done() && IsDigit(in.peek()) && exponent < kExponentLimit) {
-            exponent = exponent * 10 + (in.peek() - '0');
-            ++in.at;
-        }
-        if (negativeExponent) exponent = -exponent;
-    }
-    in.skipBlanks();
-    if (!in.done()) throw notANumber();
+    const std::optional<NumberText> number = ScanNumber(text, format);
+    if (!number) throw notANumber();
+    const auto [negative, whole, fraction, exponent] = *number;
 
     const Significand digits(whole, fraction);
     if (digits.zero()) return negative ? -0.0 : 0.0;

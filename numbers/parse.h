@@ -7,11 +7,8 @@
 //   ParseNumber("1.5"), ParseNumber(""), ParseNumber("1e5000"), ParseNumber("2e4932")
 //                              -> EConvertError "'<text>' is not a valid floating point value"
 //
-// The grammar: blanks (the space character only), an optional sign, digits, optionally the
-// separator and more digits (at least one digit or the separator in all), optionally "E" or
-// "e" with an optional sign and exponent digits read until the exponent reaches 500, blanks.
-// The value is rounded correctly to the extended format, then to a double. The work is
-// linear in the text's length.
+// The grammar is ScanNumber's (numbers/number_text.h). The value is rounded correctly to
+// the extended format, then to a double. The work is linear in the text's length.
 
 #include <string_view>
 

@@ -48,4 +48,9 @@ std::optional<char32_t> DecodeFirstUtf8(std::string_view text) {
     return c;
 }
 
+size_t FirstCharacterLength(std::string_view text) {
+    const std::optional<char32_t> first = DecodeFirstUtf8(text);
+    return first ? EncodeUtf8(*first).size() : 1;
+}
+
 }  // namespace numbers

@@ -93,7 +93,7 @@ QJsonObject Unit(const Quantity &quantity) {
 
 QJsonObject Facts(const Quantity &quantity) {
     return {
-        {"symbol", Text(quantity.symbol.name)},
+        {"symbol", Text(quantity.symbol.id)},
         {"printed", Text(quantity.symbol.printed)},
         {"name", Text(quantity.name)},
         {"label", Text(quantity.label.name)},

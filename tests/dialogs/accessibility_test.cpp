@@ -60,7 +60,7 @@ TEST_F(Accessibility, EveryDialogNamesEveryFieldAndBoxAndGivesEachLabelItsField)
         for (const auto &quantity : dialog->table().quantities) {
             auto *field = dialog->findChild<QLineEdit *>(quantity.field);
             EXPECT_FALSE(Description(field).isEmpty());
-            EXPECT_EQ(Name(field), QString::fromUtf8(quantity.symbol.name) + ", " +
+            EXPECT_EQ(Name(field), QString::fromUtf8(quantity.symbol.id) + ", " +
                                        QString::fromUtf8(quantity.name));
             EXPECT_EQ(dialog->findChild<QLabel *>(quantity.label.name)->buddy(), field);
         }

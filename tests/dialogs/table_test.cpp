@@ -85,7 +85,7 @@ TEST_P(Tables, LayOutEveryControlOfEveryQuantityOnce) {
             << form << ": no words for " << what << " '" << unit << "'";
     };
     for (const Quantity &quantity : table.quantities) {
-        const std::string symbol = quantity.symbol.name;
+        const std::string symbol = quantity.symbol.id;
         EXPECT_TRUE(symbols.insert(symbol).second) << form << ": the symbol " << symbol << " twice";
         EXPECT_TRUE(quantity.name && *quantity.name) << form << ": " << symbol << " has no name";
         expectLaidOut(quantity.label.name, false);
@@ -217,19 +217,19 @@ TEST_P(Tables, SolveEachQuantityInOneStepFromAllTheOthers) {
         const Quantity *target = FindQuantity(table, step.target);
         ASSERT_NE(target, nullptr) << "the target is no quantity";
         const std::string printed = target->symbol.printed;
-        const std::string &formula = step.formula.empty() ? table.formula : step.formula;
+        const std::string &formula = FormulaOf(table, step);
         EXPECT_EQ(formula.substr(0, printed.size() + 3), printed + " = ") << formula;
         // The formula, solved for the target, names exactly the quantities the step reads.
         std::vector<std::string> named;
         for (const Quantity *quantity : SymbolsIn(table, formula.substr(printed.size() + 3)))
-            named.push_back(quantity->symbol.name);
+            named.push_back(quantity->symbol.id);
         std::sort(named.begin(), named.end());
 
         Probe probe(table);
         step.solve(probe);
         std::vector<std::string> others;
         for (const Quantity &quantity : table.quantities)
-            if (&quantity != target) others.push_back(quantity.symbol.name);
+            if (&quantity != target) others.push_back(quantity.symbol.id);
         std::sort(others.begin(), others.end());
         std::sort(probe.parsed.begin(), probe.parsed.end());
         EXPECT_EQ(probe.parsed, others) << "every other quantity, each once";
@@ -243,8 +243,8 @@ TEST_P(Tables, SolveEachQuantityInOneStepFromAllTheOthers) {
                                                    : std::vector<std::string>{});
     }
     for (const Quantity &quantity : table.quantities)
-        EXPECT_EQ(targets.count(quantity.symbol.name), 1u)
-            << table.name << ": " << quantity.symbol.name << " is not the target of one step";
+        EXPECT_EQ(targets.count(quantity.symbol.id), 1u)
+            << table.name << ": " << quantity.symbol.id << " is not the target of one step";
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, Tables,

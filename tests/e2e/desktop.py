@@ -96,11 +96,25 @@ class Desktop:
         move = [] if here[:2] == [f"X={x}", f"Y={y}"] else ["mousemove", "--sync", str(x), str(y)]
         self.run("xdotool", *move, "click", "1", check=True)
 
-    def close_program(self, program, main_window):
-        """Closes the main window as a user does; the program must end with status 0."""
-        self.run("xdotool", "windowactivate", "--sync", main_window)
-        self.key("alt+F4")
-        wait_for("the program ends", lambda: program.poll() is not None)
+    def close_program(self, program, main_window, presses=3):
+        """Closes the main window as a user does; the program must end with status 0.
+
+        On a loaded machine the key can come before the window manager has given the window
+        the focus, and is lost: while the window is still shown, it is pressed again."""
+        def ended():
+            return program.poll() is not None
+        for _ in range(presses):
+            if ended() or "IsViewable" not in self.run("xwininfo", "-id", main_window):
+                break
+            self.run("xdotool", "windowactivate", "--sync", main_window)
+            wait_for("the main window is active", lambda: ended() or self.run(
+                "xdotool", "getactivewindow").strip() == main_window)
+            self.key("alt+F4")
+            try:
+                program.wait(3)
+            except subprocess.TimeoutExpired:
+                continue
+        wait_for("the program ends", ended)
         if program.returncode != 0:
             raise StepFailed(f"the program ended with status {program.returncode}")
 

@@ -1,0 +1,34 @@
+#pragma once
+// A dialog's controls made from its table's layout, in creation order, without their fonts.
+
+#include <QWidget>
+#include <utility>
+#include <vector>
+
+#include "dialogs/dialog_rows.h"
+#include "ui/design_font.h"
+
+class QPushButton;
+
+namespace dialogs {
+
+// A control and the font it is given when the dialog is first shown.
+struct FontAtFirstShow {
+    QWidget *widget;
+    FontSpec font;
+    ui::Text text;
+};
+
+struct BuiltControls {
+    QPushButton *compute = nullptr;  // Button1, "Вычислить"
+    QPushButton *clear = nullptr;    // Button2
+    std::vector<std::pair<const ControlSpec *, QWidget *>> controls;  // in creation order
+    std::vector<FontAtFirstShow> fonts;
+};
+
+// Makes every control of the layout on the client area, both buttons default buttons, and
+// gives the rows theirs. A control no quantity owns, or a quantity without its controls, is
+// a table fault.
+BuiltControls BuildControls(const DialogTable &table, QWidget *client, Rows &rows);
+
+}  // namespace dialogs
