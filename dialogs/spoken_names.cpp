@@ -9,8 +9,8 @@
 namespace dialogs {
 
 QString UnitSpoken(std::string_view unit) {
-    const std::string_view words = numbers::UnitInWords(unit);
-    return Text(words.empty() ? unit : words);
+    const std::string words = numbers::UnitInWords(unit);
+    return words.empty() ? Text(unit) : QString::fromStdString(words);
 }
 
 void NameForScreenReaders(const Rows &rows, QObject *context) {

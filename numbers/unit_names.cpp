@@ -1,8 +1,6 @@
 #include "numbers/unit_names.h"
 
-#include <mutex>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 
@@ -118,15 +116,6 @@ std::string Composed(std::string_view unit) {
 
 }  // namespace
 
-// Each unit's words are composed once and kept for the program's life, so that the answer
-// can be a view like the tables' texts: a program meets few units.
-std::string_view UnitInWords(std::string_view unit) {
-    std::string words = Composed(unit);
-    if (words.empty()) return {};
-    static std::mutex guard;
-    static std::set<std::string, std::less<>> spoken;
-    const std::lock_guard lock(guard);
-    return *spoken.insert(std::move(words)).first;
-}
+std::string UnitInWords(std::string_view unit) { return Composed(unit); }
 
 }  // namespace numbers

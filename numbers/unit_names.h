@@ -8,10 +8,11 @@
 //   UnitInWords("Ом*мм^2/м") -> "ом-квадратный миллиметр на метр"
 //   UnitInWords("Кг")        -> "" (no unit)
 
+#include <string>
 #include <string_view>
 
 namespace numbers {
 
-std::string_view UnitInWords(std::string_view unit);
+std::string UnitInWords(std::string_view unit);
 
 }  // namespace numbers

@@ -64,9 +64,8 @@ UnitBox::UnitBox(const UnitBoxSpec &box, int itemHeight, QWidget *parent)
         const QSignalBlocker quiet(model());
         addItems(items);
         for (int i = 0; i < count(); ++i) {
-            const std::string_view words = numbers::UnitInWords(box.items[static_cast<size_t>(i)]);
-            setItemData(i, QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size())),
-                        Qt::AccessibleDescriptionRole);
+            const std::string words = numbers::UnitInWords(box.items[static_cast<size_t>(i)]);
+            setItemData(i, QString::fromStdString(words), Qt::AccessibleDescriptionRole);
         }
     }
     setCurrentIndex(-1);
