@@ -9,7 +9,7 @@
 #include <QScrollArea>
 
 #include "app/jpeg_picture.h"
-#include "app/menu_table.h"
+#include "dialogs/drop_downs.h"
 #include "dialogs/formula_dialog.h"
 #include "dialogs/registry.h"
 #include "ui/design_font.h"
@@ -80,7 +80,7 @@ void TForm1::buildMenu() {
     auto *bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("MainMenu1"));
     setMenuBar(bar);
-    for (const DropDown &dropDown : kDropDowns) {
+    for (const dialogs::DropDown &dropDown : dialogs::kDropDowns) {
         QMenu *menu = bar->addMenu(QString::fromUtf8(dropDown.caption));
         menu->setObjectName(QString::fromUtf8(dropDown.name));
         for (const dialogs::DialogTable *table : dialogs::Registry()) {

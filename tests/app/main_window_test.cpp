@@ -10,7 +10,7 @@
 
 #include "app/application.h"
 #include "app/jpeg_picture.h"
-#include "app/menu_table.h"
+#include "dialogs/drop_downs.h"
 #include "dialogs/registry.h"
 #include "program_fixture.h"
 
@@ -80,11 +80,11 @@ TEST(JpegPicture, DecodesBaselineFilesAndRefusesOtherData) {
 TEST_F(MainWindow, MenuListsEveryRegisteredDialogUnderItsDropDown) {
     QMenuBar *bar = program().mainWindow().menuBar();
     EXPECT_EQ(bar->objectName(), "MainMenu1");
-    ASSERT_EQ(bar->actions().size(), std::size(app::kDropDowns));
+    ASSERT_EQ(bar->actions().size(), std::size(dialogs::kDropDowns));
     int listed = 0;
     for (int i = 0; i < bar->actions().size(); ++i) {
         const QMenu *menu = bar->actions()[i]->menu();
-        const app::DropDown &dropDown = app::kDropDowns[i];
+        const dialogs::DropDown &dropDown = dialogs::kDropDowns[i];
         EXPECT_EQ(menu->objectName(), dropDown.name);
         EXPECT_EQ(menu->title(), QString::fromUtf8(dropDown.caption));
         QStringList items, registered;

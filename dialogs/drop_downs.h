@@ -2,7 +2,7 @@
 // The main menu's two drop-downs. Each formula dialog's table names the item that opens it
 // and its drop-down; the items stand in the order of the dialogs' registry.
 
-namespace app {
+namespace dialogs {
 
 struct DropDown {
     const char *name;
@@ -14,4 +14,4 @@ inline constexpr DropDown kDropDowns[] = {
     {"N91", "Формулы &9"},
 };
 
-}  // namespace app
+}  // namespace dialogs
