@@ -42,9 +42,17 @@ private:
 }  // namespace
 
 numbers::NumberFormat UserNumberFormat() {
+    // The user's own value, where the regional settings write it: Wine keeps what
+    // GetLocaleInfoEx read first for the rest of the process, however the setting changes.
     wchar_t symbol[LOCALE_NAME_MAX_LENGTH] = {};
-    const int length =
-        GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, symbol, LOCALE_NAME_MAX_LENGTH);
+    DWORD bytes = sizeof symbol;
+    int length = 0;
+    if (RegGetValueW(HKEY_CURRENT_USER, L"Control Panel\\International", L"sDecimal",
+                     RRF_RT_REG_SZ, nullptr, symbol, &bytes) == ERROR_SUCCESS)
+        length = static_cast<int>(bytes / sizeof(wchar_t));
+    else
+        length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, symbol,
+                                 LOCALE_NAME_MAX_LENGTH);
     if (length <= 1) return {};
     const QString text = QString::fromWCharArray(symbol, length - 1);
     return numbers::NumberFormat::FromLocaleSymbol(text.toStdString());

@@ -52,6 +52,11 @@ TEST(ErrorBoxText, EndsInAPeriodUnlessItEndsInOneOrBelow) {
 // The dialogs write results with the separator of the locale, read again when Qt announces
 // a change.
 TEST(NumberFormat, FollowsTheLocaleWhenQtAnnouncesAChange) {
+#ifdef _WIN32
+    GTEST_SKIP() << "On Windows the separator is the user's LOCALE_SDECIMAL, read again on "
+                    "WM_SETTINGCHANGE, not Qt's locale: the test under Wine changes it while "
+                    "the program runs (tests/wine/set_decimal.cpp)";
+#endif
     auto &application = *static_cast<app::Application *>(qApp);
     app::Program program(application);
     dialogs::FormulaDialog &ohmsLaw = *program.dialogs()[5];

@@ -5,6 +5,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,6 +35,13 @@ QString Face(const dialogs::FontSpec &font) { return Face(font.face, font.pixelS
 QString Face(const QWidget *widget) {
     const QFont &font = widget->font();
     return Face(font.families().last(), font.pixelSize(), font.bold());
+}
+
+// The first of the font's faces that the platform has, or none.
+QString FirstInstalled(const QFont &font) {
+    for (const QString &family : font.families())
+        if (QFontDatabase::hasFamily(family)) return family;
+    return {};
 }
 
 QString Items(const QComboBox *box) {
@@ -171,10 +180,11 @@ TEST_P(Looks, MatchTheirTables) {
     EXPECT_EQ(TabChain(dialog_->findChild<QWidget *>(order.front()->name),
                        static_cast<int>(order.size())),
               "tab: " + designedChain.join(' '));
-    // The faces that stand in for the designed ones have Cyrillic letters.
+    // Every control shows the first of its font's faces that is installed, the designed one
+    // or the stand-in that the platform's ui::FacesFor names, not a fallback that Qt picks.
     const QWidget *client = dialog_->findChild<QPushButton *>("Button1")->parentWidget();
     for (const QWidget *control : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        EXPECT_TRUE(QFontInfo(control->font()).family().startsWith("Liberation Sans"))
+        EXPECT_EQ(QFontInfo(control->font()).family(), FirstInstalled(control->font()))
             << control->objectName().toStdString();
 }
 
