@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "fail.h"
@@ -17,9 +18,11 @@ extern char **environ;
 
 namespace bench {
 
-StartedProgram::StartedProgram(const char *path) {
-    char *const arguments[] = {const_cast<char *>(path), nullptr};
-    if (const int error = posix_spawn(&pid_, path, nullptr, nullptr, arguments, environ))
+StartedProgram::StartedProgram(const char *path, const char *launcher) {
+    char *const direct[] = {const_cast<char *>(path), nullptr};
+    char *const launched[] = {const_cast<char *>(launcher), const_cast<char *>(path), nullptr};
+    if (const int error = posix_spawnp(&pid_, launcher ? launcher : path, nullptr, nullptr,
+                                       launcher ? launched : direct, environ))
         Fail(std::string("cannot start ") + path + ": " + strerror(error));
     // Through syscall(): Debian 12's <sys/pidfd.h> declares pidfd_open without C linkage.
     exitFd_ = int(syscall(SYS_pidfd_open, pid_, 0));
@@ -37,6 +40,19 @@ long StartedProgram::peakResidentKiB() const {
     for (std::string line; std::getline(status, line);)
         if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
     Fail("no VmHWM in /proc/" + std::to_string(pid_) + "/status");
+}
+
+double StartedProgram::cpuMilliseconds() const {
+    // /proc/PID/stat: the 14th and 15th fields, after the name in brackets, in clock ticks.
+    std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string skipped;
+    for (int field = 3; field < 14; ++field) fields >> skipped;
+    long user = 0, system = 0;
+    if (!(fields >> user >> system)) Fail("no processor times in /proc/" + std::to_string(pid_) + "/stat");
+    return 1000.0 * double(user + system) / double(sysconf(_SC_CLK_TCK));
 }
 
 }  // namespace bench

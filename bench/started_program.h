@@ -1,5 +1,6 @@
 #pragma once
-// A program started on the display that DISPLAY names, ended with SIGTERM when this is
+// A program started on the display that DISPLAY names, directly or through a launcher that
+// execs it in its place (a Windows program through Wine), ended with SIGTERM when this is
 // destroyed.
 
 #include <sys/types.h>
@@ -8,7 +9,8 @@ namespace bench {
 
 class StartedProgram {
 public:
-    explicit StartedProgram(const char *path);
+    // No launcher: the program itself.
+    StartedProgram(const char *path, const char *launcher);
     ~StartedProgram();
     StartedProgram(const StartedProgram &) = delete;
     StartedProgram &operator=(const StartedProgram &) = delete;
@@ -17,6 +19,8 @@ public:
     int exitFd() const { return exitFd_; }
     // VmHWM: the most memory the program has had resident so far.
     long peakResidentKiB() const;
+    // The processor time it has used so far, in user and system mode.
+    double cpuMilliseconds() const;
 
 private:
     pid_t pid_;
