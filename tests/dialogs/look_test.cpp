@@ -162,7 +162,7 @@ class Looks : public ProgramTest, public ::testing::WithParamInterface<const Dia
 
 TEST_P(Looks, MatchTheirTables) {
     const DialogTable &table = *GetParam();
-    open(table.menuItem.name);
+    open(table.name);
     EXPECT_EQ(ReadBack(*dialog_).join('\n'), Design(table).join('\n'));
 
     QStringList designedChain;
@@ -208,7 +208,7 @@ Button2: MS Sans Serif 15 bold)";
 class HeatOfCombustionLook : public ProgramTest {};
 
 TEST_F(HeatOfCombustionLook, MatchesItsDesign) {
-    open("N1");
+    open("Form3");
     EXPECT_EQ(ReadBack(*dialog_).join('\n'), kHeatOfCombustionDesign);
     EXPECT_EQ(TabChain(dialog_->findChild<QWidget *>("Button1"), 6),
               "tab: Button1 Edit1 Edit2 Edit3 ComboBox1 Button2");
