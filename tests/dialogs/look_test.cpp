@@ -1,7 +1,9 @@
 // Every dialog as built, read back from its widgets and held against its own table: the
 // caption, the window, the controls in creation order with their geometry and texts, the
-// tab order, the fonts and the list items' height. The heat-of-combustion dialog is held
-// against its design typed out here as well, the independent anchor of the tables.
+// tab order, the fonts and the list items' height; and every control, labels at the sizes
+// of their texts, inside the client area and apart from the others. The heat-of-combustion
+// dialog is held against its design typed out here as well, the independent anchor of the
+// tables.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -176,6 +178,27 @@ TEST_P(Looks, MatchTheirTables) {
     for (const QWidget *control : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         EXPECT_TRUE(QFontInfo(control->font()).family().startsWith("Liberation Sans"))
             << control->objectName().toStdString();
+}
+
+// The table test's check again, on the shown dialog, where the labels have the sizes of
+// their texts: every control inside the client area, none over another.
+TEST_P(Looks, KeepEveryControlInTheClientAreaAndApartFromTheOthers) {
+    const DialogTable &table = *GetParam();
+    open(table.name);
+    const QWidget *client = dialog_->findChild<QPushButton *>("Button1")->parentWidget();
+    const auto shown = [](const QWidget *control) {
+        return control->objectName() + " " + Geometry(control->pos(), control->size());
+    };
+    const QList<QWidget *> controls = client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (auto control = controls.begin(); control != controls.end(); ++control) {
+        EXPECT_TRUE(client->rect().contains((*control)->geometry()))
+            << table.name << ": " << shown(*control).toStdString() << " leaves the client area of "
+            << client->width() << "×" << client->height();
+        for (auto other = controls.begin(); other != control; ++other)
+            EXPECT_FALSE((*control)->geometry().intersects((*other)->geometry()))
+                << table.name << ": " << shown(*control).toStdString() << " overlaps "
+                << shown(*other).toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllDialogs, Looks,
