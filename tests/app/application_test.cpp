@@ -16,6 +16,7 @@
 #include "dialogs/formula_dialog.h"
 #include "dialogs/registry.h"
 #include "numbers/numbers.h"
+#include "program_fixture.h"
 #include "ui/message_box.h"
 
 namespace {
@@ -59,15 +60,12 @@ TEST(NumberFormat, FollowsTheLocaleWhenQtAnnouncesAChange) {
 #endif
     auto &application = *static_cast<app::Application *>(qApp);
     app::Program program(application);
-    dialogs::FormulaDialog &ohmsLaw = *program.dialogs()[5];
-    ASSERT_STREQ(ohmsLaw.table().name, "Form8");
-    const auto solve = [&ohmsLaw] {
-        for (const char *field : {"Edit1", "Edit2", "Edit3"})
-            ohmsLaw.findChild<QLineEdit *>(field)->clear();
-        ohmsLaw.findChild<QLineEdit *>("Edit1")->setText("1");
-        ohmsLaw.findChild<QLineEdit *>("Edit2")->setText("4");
-        ohmsLaw.findChild<QPushButton *>("Button1")->click();
-        return ohmsLaw.findChild<QLineEdit *>("Edit3")->text();
+    const auto solve = [&dialog = DialogNamed(program, "Form8")] {
+        for (const char *symbol : {"U", "R", "I"}) FieldOf(dialog, symbol)->clear();
+        FieldOf(dialog, "U")->setText("1");
+        FieldOf(dialog, "R")->setText("4");
+        dialog.findChild<QPushButton *>("Button1")->click();
+        return FieldOf(dialog, "I")->text();
     };
     const QLocale before;
     QEvent change(QEvent::LocaleChange);
@@ -125,8 +123,8 @@ TEST(FailureHandler, ShowsOneBoxThenGivesTheDialogBack) {
     dialogs::FormulaDialog dialog(*dialogs::FindTable("Form3"));
     dialog.present();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    auto *q = dialog.findChild<QLineEdit *>("Edit1");
-    auto *m = dialog.findChild<QLineEdit *>("Edit2");
+    QLineEdit *q = FieldOf(dialog, "q");
+    QLineEdit *m = FieldOf(dialog, "m");
     m->setText("2");
     q->setText("x");
     q->setFocus();
@@ -148,10 +146,10 @@ TEST(FailureHandler, ShowsOneBoxThenGivesTheDialogBack) {
     EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
     EXPECT_EQ(QApplication::focusWidget(), q);
     EXPECT_EQ(q->text(), "x");
-    EXPECT_EQ(dialog.findChild<QLineEdit *>("Edit3")->text(), "");
+    EXPECT_EQ(FieldOf(dialog, "Q")->text(), "");
     q->setText("3");
     QTest::keyClick(q, Qt::Key_Return);
-    EXPECT_EQ(dialog.findChild<QLineEdit *>("Edit3")->text(), "6");
+    EXPECT_EQ(FieldOf(dialog, "Q")->text(), "6");
 }
 
 // A handler that lets a failure escape is a bug: the backstop ends the program and says so.

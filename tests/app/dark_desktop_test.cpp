@@ -19,6 +19,7 @@
 #include "app/main_window.h"
 #include "app/program.h"
 #include "dialogs/formula_dialog.h"
+#include "program_fixture.h"
 #include "ui/designed_look.h"
 #include "ui/message_box.h"
 
@@ -114,9 +115,9 @@ TEST_F(DarkDesktop, LeavesEveryWindowLightWithDarkText) {
     }
 
     // A unit box's open list.
-    dialogs::FormulaDialog &ohmsLaw = *program.dialogs()[5];
+    dialogs::FormulaDialog &ohmsLaw = DialogNamed(program, "Form8");
     ohmsLaw.present();
-    auto *box = ohmsLaw.findChild<QComboBox *>("ComboBox1");
+    QComboBox *box = BoxOf(ohmsLaw, "U");
     box->showPopup();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(box->view()->window()));
     ExpectDarkOnLight(box->view()->viewport());

@@ -133,7 +133,7 @@ TEST_F(MainWindow, MenuHoldsTheDesignedItems) {
         ASSERT_NE(action, nullptr) << "not in " << anchor.menu->objectName().toStdString();
         EXPECT_EQ(action->text(), anchor.text);
         EXPECT_STREQ(dialogs::FindTable(anchor.dialog)->menuItem.name, anchor.item);
-        EXPECT_EQ(DialogOf(anchor.item)->windowTitle(), anchor.caption);
+        EXPECT_EQ(DialogOf(anchor.dialog)->windowTitle(), anchor.caption);
     }
 }
 
@@ -141,26 +141,26 @@ TEST_F(MainWindow, MenuHoldsTheDesignedItems) {
 TEST_F(MainWindow, EveryItemOpensItsDialogAndEmptiesItsFields) {
     for (const dialogs::DialogTable *table : dialogs::Registry()) {
         SCOPED_TRACE(table->menuItem.name);
-        dialogs::FormulaDialog &dialog = open(table->menuItem.name);
+        dialogs::FormulaDialog &dialog = open(table->name);
         EXPECT_EQ(&dialog.table(), table);
         EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(table->caption));
-        for (const auto &quantity : table->quantities) field(quantity.field)->setText("1");
-        open(table->menuItem.name);
+        for (const auto &quantity : table->quantities) field(quantity.symbol.id)->setText("1");
+        open(table->name);
         for (const auto &[name, text] : fieldTexts()) EXPECT_EQ(text, "") << name;
     }
 }
 
 TEST_F(MainWindow, SeveralDialogsStayOpenEachWithItsOwnTexts) {
-    open("N1");
-    field("Edit1")->setText("5");
-    open("Unit41");
-    field("Edit1")->setText("7");
-    EXPECT_TRUE(DialogOf("N1")->isVisible());
-    EXPECT_EQ(DialogOf("N1")->findChild<QLineEdit *>("Edit1")->text(), "5");
+    open("Form3");
+    field("q")->setText("5");
+    open("Form4");
+    field("λ")->setText("7");
+    EXPECT_TRUE(DialogOf("Form3")->isVisible());
+    EXPECT_EQ(FieldOf(*DialogOf("Form3"), "q")->text(), "5");
 }
 
 TEST_F(MainWindow, MinimisingTakesTheOpenDialogsAlong) {
-    dialogs::FormulaDialog &dialog = open("N1");
+    dialogs::FormulaDialog &dialog = open("Form3");
     app::TForm1 &window = program().mainWindow();
     window.showMinimized();
     EXPECT_FALSE(dialog.isVisible());

@@ -19,50 +19,65 @@ QString Description(QWidget *widget) {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
 }
 
-class Accessibility : public ProgramTest {};
+// Which control of a quantity's row.
+enum class Part { Field, Box, UnitLabel };
+
+class Accessibility : public ProgramTest {
+protected:
+    QWidget *control(Part part, const char *symbol) const {
+        switch (part) {
+            case Part::Field: return field(symbol);
+            case Part::Box: return box(symbol);
+            case Part::UnitLabel: return unitLabel(symbol);
+        }
+        return nullptr;
+    }
+};
 
 TEST_F(Accessibility, FieldsAndUnitBoxesAreNamedAfterTheirRowAndDescribedByTheUnit) {
     const struct {
-        const char *menuItem, *control, *name, *description;
+        const char *table;
+        Part part;
+        const char *symbol, *name, *description;
     } rows[] = {
-        {"N1", "Edit1", "q, Удельная теплота сгорания", "джоуль на килограмм"},
-        {"N1", "Edit2", "m, Масса", "килограмм"},
-        {"N1", "ComboBox1", "m, единица", "килограмм"},
-        {"Unit91", "Edit1", "ρ, Удельное сопротивление", "ом-квадратный миллиметр на метр"},
-        {"Unit111", "Edit4", "A, Работа тока", "джоуль"},
-        {"N2", "Edit1", "a, Ускорение", "метр в секунду в квадрате"},
-        {"N2", "Edit3", "V0, Начальная скорость", "метр в секунду"},
-        {"N2", "ComboBox3", "t, единица", "секунда"},
-        {"N2", "Label5", "м/с^2", "метр в секунду в квадрате"},
-        {"sad1", "Edit1", "p, Импульс тела", "килограмм-метр в секунду"},
+        {"Form3", Part::Field, "q", "q, Удельная теплота сгорания", "джоуль на килограмм"},
+        {"Form3", Part::Field, "m", "m, Масса", "килограмм"},
+        {"Form3", Part::Box, "m", "m, единица", "килограмм"},
+        {"Form9", Part::Field, "ρ", "ρ, Удельное сопротивление", "ом-квадратный миллиметр на метр"},
+        {"Form11", Part::Field, "A", "A, Работа тока", "джоуль"},
+        {"Form13", Part::Field, "a", "a, Ускорение", "метр в секунду в квадрате"},
+        {"Form13", Part::Field, "V0", "V0, Начальная скорость", "метр в секунду"},
+        {"Form13", Part::Box, "t", "t, единица", "секунда"},
+        {"Form13", Part::UnitLabel, "a", "м/с^2", "метр в секунду в квадрате"},
+        {"Form16", Part::Field, "p", "p, Импульс тела", "килограмм-метр в секунду"},
     };
     for (const auto &row : rows) {
-        SCOPED_TRACE(row.control);
-        open(row.menuItem);
-        QWidget *control = dialog_->findChild<QWidget *>(row.control);
+        open(row.table);
+        QWidget *control = this->control(row.part, row.symbol);
+        SCOPED_TRACE(std::string(row.table) + " " + control->objectName().toStdString());
         EXPECT_EQ(Name(control), QString::fromUtf8(row.name));
         EXPECT_EQ(Description(control), QString::fromUtf8(row.description));
     }
-    open("N1");
-    user::Pick(box("ComboBox1"), "т");
-    EXPECT_EQ(Description(field("Edit2")), "тонна");
-    EXPECT_EQ(Description(box("ComboBox1")), "тонна");
+    open("Form3");
+    user::Pick(box("m"), "т");
+    EXPECT_EQ(Description(field("m")), "тонна");
+    EXPECT_EQ(Description(box("m")), "тонна");
     // A text that names no unit is described as it stands.
-    user::Fill(box("ComboBox1"), "К");
-    EXPECT_EQ(Description(box("ComboBox1")), "Кг");
+    user::Fill(box("m"), "К");
+    EXPECT_EQ(Description(box("m")), "Кг");
 }
 
 TEST_F(Accessibility, EveryDialogNamesEveryFieldAndBoxAndGivesEachLabelItsField) {
     for (const auto &dialog : program().dialogs()) {
         SCOPED_TRACE(dialog->objectName().toStdString());
         // A dialog is named for screen readers once it is shown.
-        open(dialog->table().menuItem.name);
+        open(dialog->table().name);
         for (const auto &quantity : dialog->table().quantities) {
-            auto *field = dialog->findChild<QLineEdit *>(quantity.field);
+            QLineEdit *field = this->field(quantity.symbol.id);
             EXPECT_FALSE(Description(field).isEmpty());
             EXPECT_EQ(Name(field), QString::fromUtf8(quantity.symbol.id) + ", " +
                                        QString::fromUtf8(quantity.name));
-            EXPECT_EQ(dialog->findChild<QLabel *>(quantity.label.name)->buddy(), field);
+            EXPECT_EQ(label(quantity.symbol.id)->buddy(), field);
         }
         // Qt names a box after its text once it holds one (its label gives the name on
         // Linux), so the name is what the box carries.
@@ -87,20 +102,20 @@ void RecordTextChanges(QAccessibleEvent *event) {
 }
 
 TEST_F(Accessibility, ASolveAnnouncesTheWrittenFieldOnly) {
-    open("Unit81");
-    user::Pick(box("ComboBox1"), "В");
-    user::Pick(box("ComboBox2"), "кОм");
-    user::Fill(field("Edit1"), "220");
-    user::Fill(field("Edit2"), "2");
+    open("Form8");
+    user::Pick(box("U"), "В");
+    user::Pick(box("R"), "кОм");
+    user::Fill(field("U"), "220");
+    user::Fill(field("R"), "2");
     // Offscreen there is no bridge to switch accessibility on; do what one would.
     QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
     QAccessible::installUpdateHandler(RecordTextChanges);
     changed.clear();
     user::Press(Qt::Key_Return);
     QAccessible::installUpdateHandler(nullptr);
-    EXPECT_EQ(field("Edit3")->text(), "0,11");
+    EXPECT_EQ(field("I")->text(), "0,11");
     ASSERT_FALSE(changed.empty());
-    for (QObject *object : changed) EXPECT_EQ(object, field("Edit3"));
+    for (QObject *object : changed) EXPECT_EQ(object, field("I"));
 }
 
 }  // namespace

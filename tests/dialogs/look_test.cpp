@@ -1,7 +1,9 @@
 // Every dialog as built, read back from its widgets and held against its own table: the
 // caption, the window, the controls in creation order with their geometry and texts, the
-// tab order, the fonts and the list items' height. The heat-of-combustion dialog is held
-// against its design typed out here as well, the independent anchor of the tables.
+// tab order, the fonts and the list items' height; and every control, labels at the sizes
+// of their texts, inside the client area and apart from the others. The heat-of-combustion
+// dialog is held against its design typed out here as well, the independent anchor of the
+// tables.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -171,7 +173,7 @@ class Looks : public ProgramTest, public ::testing::WithParamInterface<const Dia
 
 TEST_P(Looks, MatchTheirTables) {
     const DialogTable &table = *GetParam();
-    open(table.menuItem.name);
+    open(table.name);
     EXPECT_EQ(ReadBack(*dialog_).join('\n'), Design(table).join('\n'));
 
     QStringList designedChain;
@@ -186,6 +188,27 @@ TEST_P(Looks, MatchTheirTables) {
     for (const QWidget *control : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         EXPECT_EQ(QFontInfo(control->font()).family(), FirstInstalled(control->font()))
             << control->objectName().toStdString();
+}
+
+// The table test's check again, on the shown dialog, where the labels have the sizes of
+// their texts: every control inside the client area, none over another.
+TEST_P(Looks, KeepEveryControlInTheClientAreaAndApartFromTheOthers) {
+    const DialogTable &table = *GetParam();
+    open(table.name);
+    const QWidget *client = dialog_->findChild<QPushButton *>("Button1")->parentWidget();
+    const auto shown = [](const QWidget *control) {
+        return control->objectName() + " " + Geometry(control->pos(), control->size());
+    };
+    const QList<QWidget *> controls = client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (auto control = controls.begin(); control != controls.end(); ++control) {
+        EXPECT_TRUE(client->rect().contains((*control)->geometry()))
+            << table.name << ": " << shown(*control).toStdString() << " leaves the client area of "
+            << client->width() << "×" << client->height();
+        for (auto other = controls.begin(); other != control; ++other)
+            EXPECT_FALSE((*control)->geometry().intersects((*other)->geometry()))
+                << table.name << ": " << shown(*control).toStdString() << " overlaps "
+                << shown(*other).toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllDialogs, Looks,
@@ -218,7 +241,7 @@ Button2: MS Sans Serif 15 bold)";
 class HeatOfCombustionLook : public ProgramTest {};
 
 TEST_F(HeatOfCombustionLook, MatchesItsDesign) {
-    open("N1");
+    open("Form3");
     EXPECT_EQ(ReadBack(*dialog_).join('\n'), kHeatOfCombustionDesign);
     EXPECT_EQ(TabChain(dialog_->findChild<QWidget *>("Button1"), 6),
               "tab: Button1 Edit1 Edit2 Edit3 ComboBox1 Button2");

@@ -44,7 +44,7 @@ TEST_F(TwoScreens, ADialogOpensOnTheMonitorOfTheActiveWindow) {
     main.move(screens[1]->geometry().topLeft() + QPoint(10, 10));
     main.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-    dialogs::FormulaDialog &dialog = open("N1");
+    dialogs::FormulaDialog &dialog = open("Form3");
     EXPECT_TRUE(screens[1]->geometry().contains(dialog.frameGeometry()));
 }
 

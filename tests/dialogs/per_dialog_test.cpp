@@ -17,11 +17,11 @@ class Help : public ProgramTest,
 
 TEST_P(Help, LabelsShowTheirHelpCaptionedWithTheDialog) {
     const dialogs::DialogTable &table = *GetParam();
-    open(table.menuItem.name);
+    open(table.name);
     for (const dialogs::Quantity &quantity : table.quantities) {
         SCOPED_TRACE(quantity.label.name);
         recorder_->boxes.clear();
-        user::Click(dialog_->findChild<QLabel *>(quantity.label.name));
+        user::Click(label(quantity.symbol.id));
         if (!quantity.label.help) {
             EXPECT_TRUE(recorder_->boxes.empty());
         } else {
@@ -30,9 +30,9 @@ TEST_P(Help, LabelsShowTheirHelpCaptionedWithTheDialog) {
             EXPECT_EQ(recorder_->boxes.front().text, QString::fromUtf8(quantity.label.help));
             EXPECT_EQ(recorder_->boxes.front().caption, QString::fromUtf8(table.caption));
         }
-        if (const auto *unit = std::get_if<dialogs::UnitLabelSpec>(&quantity.unit)) {
+        if (!dialogs::UnitBoxOf(quantity)) {
             recorder_->boxes.clear();
-            user::Click(dialog_->findChild<QLabel *>(unit->name));
+            user::Click(unitLabel(quantity.symbol.id));
             EXPECT_TRUE(recorder_->boxes.empty());
         }
     }
@@ -44,8 +44,8 @@ INSTANTIATE_TEST_SUITE_P(AllDialogs, Help,
                          [](const auto &info) { return std::string(info.param->name); });
 
 struct TypingRow {
-    const char *menuItem;
-    const char *box;
+    const char *table;
+    const char *box;  // the symbol of its quantity
     const char *typed;
     const char *text;
     const char *selected;
@@ -53,33 +53,33 @@ struct TypingRow {
 
 const TypingRow kTyping[] = {
     // The energy box lists кДж, МДж, ГДж, Дж: small letters keep their case.
-    {"Unit71", "ComboBox1", "м", "мДж", "Дж"},
-    {"Unit71", "ComboBox1", "г", "гДж", "Дж"},
-    {"Unit71", "ComboBox1", "д", "дж", "ж"},
-    {"Unit71", "ComboBox1", "М", "МДж", "Дж"},
-    {"Unit71", "ComboBox1", "Г", "ГДж", "Дж"},
-    {"Unit71", "ComboBox1", "Д", "Дж", "ж"},
-    {"Unit71", "ComboBox1", "к", "кДж", "Дж"},
-    {"Unit81", "ComboBox1", "м", "мВ", "В"},
-    {"Unit81", "ComboBox1", "г", "гВ", "В"},
-    {"Unit81", "ComboBox1", "в", "в", ""},
-    {"Unit81", "ComboBox2", "м", "мОм", "Ом"},
-    {"Unit81", "ComboBox2", "г", "гОм", "Ом"},
-    {"Unit81", "ComboBox2", "о", "ом", "м"},
-    {"Unit91", "ComboBox1", "м", "мм", "м"},
-    {"Unit91", "ComboBox1", "М", "Мм", "м"},
-    {"Unit91", "ComboBox2", "м", "мм^2", "м^2"},
+    {"Form7", "A", "м", "мДж", "Дж"},
+    {"Form7", "A", "г", "гДж", "Дж"},
+    {"Form7", "A", "д", "дж", "ж"},
+    {"Form7", "A", "М", "МДж", "Дж"},
+    {"Form7", "A", "Г", "ГДж", "Дж"},
+    {"Form7", "A", "Д", "Дж", "ж"},
+    {"Form7", "A", "к", "кДж", "Дж"},
+    {"Form8", "U", "м", "мВ", "В"},
+    {"Form8", "U", "г", "гВ", "В"},
+    {"Form8", "U", "в", "в", ""},
+    {"Form8", "R", "м", "мОм", "Ом"},
+    {"Form8", "R", "г", "гОм", "Ом"},
+    {"Form8", "R", "о", "ом", "м"},
+    {"Form9", "L", "м", "мм", "м"},
+    {"Form9", "L", "М", "Мм", "м"},
+    {"Form9", "S", "м", "мм^2", "м^2"},
     // A fixed list picks by first letters, regardless of case.
-    {"Unit61", "ComboBox1", "м", "мин", ""},
-    {"Unit61", "ComboBox1", "Ч", "ч", ""},
-    {"N2", "ComboBox3", "с", "с", ""},
+    {"Form6", "t", "м", "мин", ""},
+    {"Form6", "t", "Ч", "ч", ""},
+    {"Form13", "t", "с", "с", ""},
 };
 
 class Typing : public ProgramTest, public ::testing::WithParamInterface<TypingRow> {};
 
 TEST_P(Typing, GivesTheTextOfTheRules) {
     const TypingRow &row = GetParam();
-    open(row.menuItem);
+    open(row.table);
     ui::UnitBox *b = box(row.box);
     user::ReadyForTyping(b);
     user::Type(QString::fromUtf8(row.typed));
@@ -94,7 +94,7 @@ TEST_P(Typing, GivesTheTextOfTheRules) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllDialogs, Typing, ::testing::ValuesIn(kTyping), [](const auto &info) {
-    return std::to_string(info.index) + "_" + info.param.menuItem + "_" + info.param.box;
+    return std::to_string(info.index) + "_" + info.param.table + "_" + CaseName(info.param.box);
 });
 
 TEST(FirstFocus, GoesToTabOrderZero) {

@@ -59,10 +59,10 @@ QString CellsOf(const QString &html) {
 
 const SolutionCase kSolutions[] = {
     {{"Form3 Q from m in г",
-      "N1",
-      {{"Edit1", "4,4e7"}, {"Edit2", "200"}},
-      {{"ComboBox1", "г"}},
-      "Edit3",
+      "Form3",
+      {{"q", "4,4e7"}, {"m", "200"}},
+      {{"m", "г"}},
+      "Q",
       ""},
      R"(Дано:
 q = 4,4·10⁷~Дж/кг
@@ -81,10 +81,10 @@ m = 200~г | 0,2~кг | ^
 Найти: / Q — ? |  | ^
 Ответ: Q = 8,8·10⁶~Дж)"},
     {{"Form4 λ from m in г",
-      "Unit41",
-      {{"Edit2", "500"}, {"Edit3", "167000"}},
-      {{"ComboBox1", "г"}},
-      "Edit1",
+      "Form4",
+      {{"m", "500"}, {"Q", "167000"}},
+      {{"m", "г"}},
+      "λ",
       ""},
      R"(Дано:
 m = 500~г
@@ -104,10 +104,10 @@ Q = 167000~Дж |  | ^
 Найти: / λ — ? |  | ^
 Ответ: λ = 3,34·10⁵~Дж/кг)"},
     {{"Form5 Q from m in т",
-      "Unit51",
-      {{"Edit1", "2,3e6"}, {"Edit2", "2"}},
-      {{"ComboBox1", "т"}},
-      "Edit3",
+      "Form5",
+      {{"L", "2,3e6"}, {"m", "2"}},
+      {{"m", "т"}},
+      "Q",
       ""},
      R"(Дано:
 L = 2,3·10⁶~Дж/кг
@@ -126,10 +126,10 @@ m = 2~т | 2000~кг | ^
 Найти: / Q — ? |  | ^
 Ответ: Q = 4,6·10⁹~Дж)"},
     {{"Form6 I from t in мин",
-      "Unit61",
-      {{"Edit1", "120"}, {"Edit2", "2"}},
-      {{"ComboBox1", "мин"}},
-      "Edit3",
+      "Form6",
+      {{"q", "120"}, {"t", "2"}},
+      {{"t", "мин"}},
+      "I",
       ""},
      R"(Дано:
 q = 120~Кл
@@ -148,10 +148,10 @@ t = 2~мин | 120~с | ^
 Найти: / I — ? |  | ^
 Ответ: I = 1~А)"},
     {{"Form7 A in кДж",
-      "Unit71",
-      {{"Edit2", "500"}, {"Edit3", "1000"}},
-      {{"ComboBox1", "кДж"}},
-      "Edit1",
+      "Form7",
+      {{"q", "500"}, {"U", "1000"}},
+      {{"A", "кДж"}},
+      "A",
       ""},
      R"(Дано:
 q = 500~Кл
@@ -169,10 +169,10 @@ U = 1000~В |  | ^
 Найти: / A — ? |  | ^
 Ответ: A = 500~кДж)"},
     {{"Form8 I from R in кОм",
-      "Unit81",
-      {{"Edit1", "220"}, {"Edit2", "2"}},
-      {{"ComboBox1", "В"}, {"ComboBox2", "кОм"}},
-      "Edit3",
+      "Form8",
+      {{"U", "220"}, {"R", "2"}},
+      {{"U", "В"}, {"R", "кОм"}},
+      "I",
       ""},
      R"(Дано:
 U = 220~В
@@ -191,10 +191,10 @@ R = 2~кОм | 2000~Ом | ^
 Найти: / I — ? |  | ^
 Ответ: I = 0,11~А)"},
     {{"Form9 R from l in см",
-      "Unit91",
-      {{"Edit1", "0,017"}, {"Edit2", "200"}, {"Edit3", "0,5"}},
-      {{"ComboBox1", "см"}, {"ComboBox2", "мм^2"}},
-      "Edit4",
+      "Form9",
+      {{"ρ", "0,017"}, {"L", "200"}, {"S", "0,5"}},
+      {{"L", "см"}, {"S", "мм^2"}},
+      "R",
       ""},
      R"(Дано:
 ρ = 0,017~Ом·мм²/м
@@ -215,10 +215,10 @@ S = 0,5~мм² |  | ^
 Найти: / R — ? |  | ^
 Ответ: R = 0,068~Ом)"},
     {{"Form10 P from A in кДж",
-      "Unit101",
-      {{"Edit1", "2"}, {"Edit2", "10"}},
-      {{"ComboBox2", "кДж"}, {"ComboBox1", "сек"}},
-      "Edit3",
+      "Form10",
+      {{"A", "2"}, {"t", "10"}},
+      {{"A", "кДж"}, {"t", "сек"}},
+      "P",
       ""},
      R"(Дано:
 A = 2~кДж
@@ -237,10 +237,10 @@ t = 10~с |  | ^
 Найти: / P — ? |  | ^
 Ответ: P = 200~Вт)"},
     {{"Form11 A from t in мин",
-      "Unit111",
-      {{"Edit1", "5"}, {"Edit2", "2"}, {"Edit3", "1"}},
-      {{"ComboBox1", "В"}, {"ComboBox2", "А"}, {"ComboBox3", "мин"}},
-      "Edit4",
+      "Form11",
+      {{"U", "5"}, {"I", "2"}, {"t", "1"}},
+      {{"U", "В"}, {"I", "А"}, {"t", "мин"}},
+      "A",
       ""},
      R"(Дано:
 U = 5~В
@@ -261,10 +261,10 @@ t = 1~мин | 60~с | ^
 Найти: / A — ? |  | ^
 Ответ: A = 600~Дж)"},
     {{"Form12 I in кА by the square root",
-      "Unit121",
-      {{"Edit2", "4"}, {"Edit3", "25"}, {"Edit4", "400"}},
-      {{"ComboBox1", "кА"}, {"ComboBox2", "Ом"}, {"ComboBox3", "сек"}},
-      "Edit1",
+      "Form12",
+      {{"R", "4"}, {"t", "25"}, {"Q", "400"}},
+      {{"I", "кА"}, {"R", "Ом"}, {"t", "сек"}},
+      "I",
       ""},
      R"(Дано:
 R = 4~Ом
@@ -284,10 +284,10 @@ Q = 400~Дж |  | ^
 Найти: / I — ? |  | ^
 Ответ: I = 0,002~кА)"},
     {{"Form13 a from v in кмч",
-      "N2",
-      {{"Edit2", "72"}, {"Edit3", "0"}, {"Edit4", "10"}},
-      {{"ComboBox1", "км/ч"}, {"ComboBox2", "м/с"}, {"ComboBox3", "с"}},
-      "Edit1",
+      "Form13",
+      {{"V", "72"}, {"V0", "0"}, {"t", "10"}},
+      {{"V", "км/ч"}, {"V0", "м/с"}, {"t", "с"}},
+      "a",
       ""},
      R"(Дано:
 v = 72~км/ч
@@ -308,10 +308,10 @@ t = 10~с |  | ^
 Найти: / a — ? |  | ^
 Ответ: a = 2~м/с²)"},
     {{"Form14 a from F in КН",
-      "N3",
-      {{"Edit2", "2"}, {"Edit3", "500"}},
-      {{"ComboBox1", "КН"}, {"ComboBox2", "кг"}},
-      "Edit1",
+      "Form14",
+      {{"F", "2"}, {"m", "500"}},
+      {{"F", "КН"}, {"m", "кг"}},
+      "a",
       ""},
      R"(Дано:
 F = 2~КН
@@ -330,10 +330,10 @@ m = 500~кг |  | ^
 Найти: / a — ? |  | ^
 Ответ: a = 4~м/с²)"},
     {{"Form15 v in кмч by the square root",
-      "N4",
-      {{"Edit1", "2"}, {"Edit3", "50"}},
-      {{"ComboBox1", "км/ч"}, {"ComboBox2", "м"}},
-      "Edit2",
+      "Form15",
+      {{"a", "2"}, {"r", "50"}},
+      {{"v", "км/ч"}, {"r", "м"}},
+      "v",
       ""},
      R"(Дано:
 a = 2~м/с²
@@ -351,10 +351,10 @@ r = 50~м |  | ^
 Найти: / v — ? |  | ^
 Ответ: v = 36~км/ч)"},
     {{"Form16 p from v in кмч and m in г",
-      "sad1",
-      {{"Edit2", "36"}, {"Edit3", "500"}},
-      {{"ComboBox1", "км/ч"}, {"ComboBox2", "г"}},
-      "Edit1",
+      "Form16",
+      {{"V", "36"}, {"m", "500"}},
+      {{"V", "км/ч"}, {"m", "г"}},
+      "p",
       ""},
      R"(Дано:
 v = 36~км/ч
@@ -374,10 +374,10 @@ m = 500~г | 0,5~кг | ^
 Найти: / p — ? |  | ^
 Ответ: p = 5~кг·м/с)"},
     {{"Form10 t in ч answered rounded",
-      "Unit101",
-      {{"Edit1", "1924"}, {"Edit3", "1"}},
-      {{"ComboBox2", "Дж"}, {"ComboBox1", "ч"}},
-      "Edit2",
+      "Form10",
+      {{"A", "1924"}, {"P", "1"}},
+      {{"A", "Дж"}, {"t", "ч"}},
+      "t",
       ""},
      R"(Дано:
 A = 1924~Дж
@@ -395,10 +395,10 @@ P = 1~Вт |  | ^
 Найти: / t — ? |  | ^
 Ответ: t ≈ 0,534~ч)"},
     {{"Form9 S in м2 with a negative power",
-      "Unit91",
-      {{"Edit1", "2"}, {"Edit2", "3"}, {"Edit4", "1"}},
-      {{"ComboBox1", "м"}, {"ComboBox2", "м^2"}},
-      "Edit3",
+      "Form9",
+      {{"ρ", "2"}, {"L", "3"}, {"R", "1"}},
+      {{"L", "м"}, {"S", "м^2"}},
+      "S",
       ""},
      R"(Дано:
 ρ = 2~Ом·мм²/м
@@ -418,10 +418,10 @@ R = 1~Ом |  | ^
 Найти: / S — ? |  | ^
 Ответ: S = 6·10⁻⁶~м²)"},
     {{"Form13 v0 from a negative a",
-      "N2",
-      {{"Edit1", "-2"}, {"Edit2", "10"}, {"Edit4", "5"}},
-      {{"ComboBox1", "м/с"}, {"ComboBox2", "м/с"}, {"ComboBox3", "с"}},
-      "Edit3",
+      "Form13",
+      {{"a", "-2"}, {"V", "10"}, {"t", "5"}},
+      {{"V", "м/с"}, {"V0", "м/с"}, {"t", "с"}},
+      "V0",
       ""},
      R"(Дано:
 a = −2~м/с²
@@ -487,8 +487,8 @@ class SolutionOffer : public Solution {
 protected:
     bool offered() {
         const bool action = dialog_->findChild<QAction *>("CopySolution")->isEnabled();
-        EXPECT_EQ(menuItemEnabled(field("Edit1")), action);
-        EXPECT_EQ(menuItemEnabled(dialog_->findChild<QLabel *>("Label1")), action);
+        EXPECT_EQ(menuItemEnabled(field("q")), action);
+        EXPECT_EQ(menuItemEnabled(label("q")), action);
         // A closed menu gives the dialog back.
         dialog_->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(dialog_));
@@ -520,27 +520,27 @@ private:
 
 TEST_F(SolutionOffer, LastsWhileEveryTextIsWhatTheSolveLeft) {
     const SolveCase &heat = kSolutions[0].solve;
-    open("N1");
+    open("Form3");
     EXPECT_FALSE(offered()) << "before the first solve";
     fillIn(heat, UnitEntry::Picked);
     user::Press(Qt::Key_Return);
     EXPECT_TRUE(offered()) << "after it";
 
-    user::Fill(field("Edit1"), "4,5e7");
+    user::Fill(field("q"), "4,5e7");
     EXPECT_FALSE(offered()) << "once a field changed";
-    user::Fill(field("Edit1"), "4,4e7");
+    user::Fill(field("q"), "4,4e7");
     EXPECT_TRUE(offered()) << "with every text as the solve left it again";
-    user::Pick(box("ComboBox1"), "кг");
+    user::Pick(box("m"), "кг");
     EXPECT_FALSE(offered()) << "once a unit box changed";
 
-    user::Fill(field("Edit3"), "");
+    user::Fill(field("Q"), "");
     user::Press(Qt::Key_Return);
     EXPECT_TRUE(offered()) << "after solving again";
     EXPECT_TRUE(copied()->text().contains(NoBreak("m = 200~кг")));
     EXPECT_FALSE(copied()->text().contains("СИ:")) << "the new solution, not the old one";
 
-    user::Fill(field("Edit3"), "");
-    user::Fill(field("Edit2"), "x");
+    user::Fill(field("Q"), "");
+    user::Fill(field("m"), "x");
     user::Press(Qt::Key_Return);
     EXPECT_EQ(recorder_->boxes.size(), 1u);
     EXPECT_FALSE(offered()) << "after a failure";

@@ -41,7 +41,7 @@ protected:
         return choices[below(static_cast<int>(choices.size()))];
     }
 
-    void openAny() { open(oneOf(menuItems)); }
+    void openAny() { open(oneOf(tables)); }
 
     // One user action at random.
     void act() {
@@ -64,7 +64,7 @@ protected:
         } else if (choice < 20) {
             // A number in a field, often enough that passes succeed too.
             const auto &quantity = oneOf(dialog_->table().quantities);
-            user::Fill(field(quantity.field), below(4) ? QString::number(below(1000) + 1) : "");
+            user::Fill(field(quantity.symbol.id), below(4) ? QString::number(below(1000) + 1) : "");
         } else if (choice < 40) {
             user::Type(oneOf(texts));
         } else if (choice < 55) {
@@ -84,11 +84,11 @@ protected:
         }
     }
 
-    std::vector<const char *> menuItems;
+    std::vector<const char *> tables;
 };
 
 TEST_F(Storm, LeavesEveryFieldAsTheRulesSay) {
-    for (const dialogs::DialogTable *table : dialogs::Registry()) menuItems.push_back(table->menuItem.name);
+    for (const dialogs::DialogTable *table : dialogs::Registry()) tables.push_back(table->name);
     const int events = Setting("PHYSCALC_STORM_EVENTS", 3000);
     int passes = 0, clears = 0, failures = 0;
     // Keys reach whichever window has the focus, which need not be the dialog last opened.

@@ -132,7 +132,8 @@ bool Overlap(const Rect &a, const Rect &b) {
 
 // Unlike the main window, whose greeting's labels stand on one another by design, no dialog
 // lays a control over another: each overlap is a mistake, as a control beyond the client
-// area (the outer size less the standard frame, as the dialog sizes it) is.
+// area (the outer size less the standard frame, as the dialog sizes it) is. A label has only
+// its place here; the look test checks it again with the size of its text.
 TEST_P(Tables, KeepEveryControlInTheClientAreaAndApartFromTheOthers) {
     const DialogTable &table = *GetParam();
     const int width = table.window.width - ui::kStandardFrame.width();

@@ -36,7 +36,7 @@ class UnitTexts : public ProgramTest, public ::testing::WithParamInterface<const
 
 TEST_P(UnitTexts, ShowWholeInTheirBoxesAndLists) {
     const dialogs::DialogTable &table = *GetParam();
-    open(table.menuItem.name);
+    open(table.name);
     for (ui::UnitBox *b : dialog_->findChildren<ui::UnitBox *>()) {
         SCOPED_TRACE(b->objectName().toStdString());
         QStringList texts{b->workingUnit()};

@@ -9,10 +9,10 @@
 
 const numbers::NumberFormat kComma(U',');
 
-dialogs::FormulaDialog *ProgramTest::DialogOf(const char *menuItem) {
-    for (const auto &dialog : program_->dialogs())
-        if (qstrcmp(dialog->table().menuItem.name, menuItem) == 0) return dialog.get();
-    throw std::invalid_argument(menuItem);
+dialogs::FormulaDialog &DialogNamed(const app::Program &program, const char *table) {
+    for (const auto &dialog : program.dialogs())
+        if (qstrcmp(dialog->table().name, table) == 0) return *dialog;
+    throw std::invalid_argument(std::string("no dialog ") + table);
 }
 
 void ProgramTest::SetUpTestSuite() {
@@ -32,36 +32,67 @@ void ProgramTest::SetUp() { recorder_ = std::make_unique<user::BoxRecorder>(); }
 
 void ProgramTest::TearDown() { recorder_.reset(); }
 
-dialogs::FormulaDialog &ProgramTest::open(const char *menuItem) {
+dialogs::FormulaDialog &ProgramTest::open(const char *table) {
+    dialogs::FormulaDialog *dialog = DialogOf(table);
+    const char *menuItem = dialog->table().menuItem.name;
     auto *item = program_->mainWindow().findChild<QAction *>(QString::fromUtf8(menuItem));
-    if (!item) throw std::invalid_argument(menuItem);
+    if (!item) throw std::invalid_argument(std::string(table) + ": no menu item " + menuItem);
     item->trigger();
-    dialog_ = DialogOf(menuItem);
+    dialog_ = dialog;
     EXPECT_TRUE(QTest::qWaitForWindowActive(dialog_)) << menuItem << " opened no active dialog";
     return *dialog_;
 }
 
-QLineEdit *ProgramTest::field(const char *name) const {
-    auto *widget = dialog_->findChild<QLineEdit *>(QString::fromUtf8(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
+namespace {
+
+std::string Where(const dialogs::FormulaDialog &dialog, std::string_view symbol) {
+    return std::string(dialog.table().name) + ": " + std::string(symbol);
 }
 
-ui::UnitBox *ProgramTest::box(const char *name) const {
-    auto *widget = dialog_->findChild<ui::UnitBox *>(QString::fromUtf8(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
+const dialogs::Quantity &QuantityOf(const dialogs::FormulaDialog &dialog,
+                                    std::string_view symbol) {
+    if (const auto *quantity = dialogs::FindQuantity(dialog.table(), symbol)) return *quantity;
+    throw std::invalid_argument(Where(dialog, symbol) + " is no quantity of the table");
+}
+
+template <class Control>
+Control *Child(const dialogs::FormulaDialog &dialog, const char *name) {
+    auto *control = dialog.findChild<Control *>(QString::fromUtf8(name));
+    if (!control) throw std::logic_error(std::string(dialog.table().name) + ": no " + name);
+    return control;
+}
+
+}  // namespace
+
+QLineEdit *FieldOf(const dialogs::FormulaDialog &dialog, std::string_view symbol) {
+    return Child<QLineEdit>(dialog, QuantityOf(dialog, symbol).field);
+}
+
+ui::UnitBox *BoxOf(const dialogs::FormulaDialog &dialog, std::string_view symbol) {
+    const auto *box = dialogs::UnitBoxOf(QuantityOf(dialog, symbol));
+    if (!box) throw std::invalid_argument(Where(dialog, symbol) + " has a fixed unit, no box");
+    return Child<ui::UnitBox>(dialog, box->name);
+}
+
+QLabel *LabelOf(const dialogs::FormulaDialog &dialog, std::string_view symbol) {
+    return Child<QLabel>(dialog, QuantityOf(dialog, symbol).label.name);
+}
+
+QLabel *UnitLabelOf(const dialogs::FormulaDialog &dialog, std::string_view symbol) {
+    const auto *unit = std::get_if<dialogs::UnitLabelSpec>(&QuantityOf(dialog, symbol).unit);
+    if (!unit) throw std::invalid_argument(Where(dialog, symbol) + " has a unit box, no label");
+    return Child<QLabel>(dialog, unit->name);
 }
 
 std::map<std::string, QString> FieldTexts(const dialogs::FormulaDialog &dialog) {
     std::map<std::string, QString> texts;
     for (const auto &quantity : dialog.table().quantities)
-        texts[quantity.field] = dialog.findChild<QLineEdit *>(quantity.field)->text();
+        texts[quantity.symbol.id] = FieldOf(dialog, quantity.symbol.id)->text();
     return texts;
 }
 
 void SolveTest::fillIn(const SolveCase &c, UnitEntry how) {
-    open(c.menuItem);
+    open(c.table);
     for (const auto &[name, unit] : c.units) {
         ui::UnitBox *b = box(name);
         if (how == UnitEntry::Picked) {
