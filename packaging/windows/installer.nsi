@@ -142,4 +142,8 @@ Section "Uninstall"
   Delete "$SMPROGRAMS\${SHORTCUT}"
   Delete "$DESKTOP\${SHORTCUT}"
   DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+  ; A user's list of uninstall entries may have come with this one; the machine's is Windows'.
+  ${If} $MultiUser.InstallMode == CurrentUser
+    DeleteRegKey /ifempty HKCU "Software\Microsoft\Windows\CurrentVersion\Uninstall"
+  ${EndIf}
 SectionEnd
