@@ -102,9 +102,9 @@ class Prefix:
 
 
 # Written by Wine's desktop process when the first window of a prefix opens on a display:
-# the display adapter and the monitor.
+# the classes of display adapters and monitors, and the devices of both.
 WINES_OWN = re.compile(r"System\\CurrentControlSet\\(Enum\\DISPLAY\\|Control\\Class\\"
-                       r"\{4D36E968-E325-11CE-BFC1-08002BE10318\}\\)")
+                       r"\{4D36E96[8E]-E325-11CE-BFC1-08002BE10318\}(\\|$))")
 
 
 def differences(before, after):
