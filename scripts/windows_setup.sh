@@ -4,10 +4,11 @@
 # GoogleTest), once per machine, into a cache outside the clone. Sourcing this file only
 # defines what is below; it needs scripts/setup.sh sourced first.
 
-# What cross-building and testing under Wine need.
+# What cross-building, packaging and testing under Wine need.
 windows_packages=(
   g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 nasm ninja-build
   wine fonts-wine dpkg-dev googletest
+  nsis osslsigncode icoutils librsvg2-bin zip unzip openssl
 )
 
 windows_cache=${PHYSCALC_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/physcalc}

@@ -1,0 +1,17 @@
+# cmake -DPATH=file-or-folder -P print_size.cmake: prints its size (a folder's: its files') in MiB
+# and in bytes.
+cmake_minimum_required(VERSION 3.25)
+set(bytes 0)
+if(IS_DIRECTORY ${PATH})
+  file(GLOB_RECURSE files ${PATH}/*)
+else()
+  set(files ${PATH})
+endif()
+foreach(file IN LISTS files)
+  file(SIZE ${file} size)
+  math(EXPR bytes "${bytes} + ${size}")
+endforeach()
+math(EXPR tenths "${bytes} * 10 / 1048576")
+math(EXPR whole "${tenths} / 10")
+math(EXPR tenth "${tenths} % 10")
+message(STATUS "${PATH}: ${whole}.${tenth} MiB (${bytes} bytes)")

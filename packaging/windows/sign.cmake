@@ -1,0 +1,33 @@
+# cmake -DFILE=file.exe -DOSSLSIGNCODE=osslsigncode [-DCERT=cert.pem -DKEY=key.pem] -P sign.cmake
+#
+# Signs a Windows program with Authenticode when a certificate and its key are given; the
+# key's password, when it has one, comes from the environment (PHYSCALC_SIGN_PASSWORD), so
+# that it is written into no file of the build tree. Without a certificate it does nothing.
+cmake_minimum_required(VERSION 3.25)
+if(NOT CERT AND NOT KEY)
+  return()
+endif()
+if(NOT CERT OR NOT KEY)
+  message(FATAL_ERROR "Signing needs both PHYSCALC_SIGN_CERT and PHYSCALC_SIGN_KEY")
+endif()
+set(password)
+if(DEFINED ENV{PHYSCALC_SIGN_PASSWORD})
+  # Read from a file of the owner's alone rather than the command line, which every user sees.
+  set(password_file ${FILE}.password)
+  file(WRITE ${password_file} "")
+  file(CHMOD ${password_file} PERMISSIONS OWNER_READ OWNER_WRITE)
+  file(WRITE ${password_file} "$ENV{PHYSCALC_SIGN_PASSWORD}")
+  set(password -readpass ${password_file})
+endif()
+execute_process(
+  COMMAND ${OSSLSIGNCODE} sign -certs ${CERT} -key ${KEY} ${password} -h sha256
+          -n "Вычисление физических формул" -in ${FILE} -out ${FILE}.signed
+  RESULT_VARIABLE failed OUTPUT_QUIET)
+if(password_file)
+  file(REMOVE ${password_file})
+endif()
+if(failed)
+  file(REMOVE ${FILE}.signed)
+  message(FATAL_ERROR "Signing ${FILE} failed")
+endif()
+file(RENAME ${FILE}.signed ${FILE})

@@ -1,0 +1,200 @@
+"""A private Wine prefix for one test, and what a test reads from it.
+
+Each test copies the build tree's prefix (build-windows/wine-prefix, which wine.sh makes on
+first use) into a folder of its own, so that what one installs no other sees. The user's
+folders that Wine links to the home folder (Desktop, Documents, ...) become real folders of
+the copy, and winemenubuilder, which turns shortcuts into desktop entries of the home
+folder, is off: nothing a test does reaches outside its folder.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "e2e"))
+from desktop import Desktop, StepFailed, wait_for  # noqa: E402,F401
+
+NAME = "Вычисление физических формул"
+LOCALE = "ru_RU.UTF-8"
+UNINSTALL_KEY = r"Software\Microsoft\Windows\CurrentVersion\Uninstall\physcalc"
+
+
+class Prefix:
+    def __init__(self, wine_sh, folder):
+        # wine.sh makes the build tree's prefix when it is not there yet.
+        subprocess.run([wine_sh, "cmd", "/c", "exit"], check=True, timeout=300,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        base = re.search(r"WINEPREFIX='([^']+)'", open(wine_sh).read()).group(1)
+        shutil.rmtree(folder, ignore_errors=True)
+        os.makedirs(folder)
+        self.folder = folder
+        self.path = os.path.join(folder, "prefix")
+        shutil.copytree(base, self.path, symlinks=True)
+        users = os.path.join(self.path, "drive_c", "users")
+        self.user = next(name for name in os.listdir(users) if name != "Public")
+        for name in os.listdir(os.path.join(users, self.user)):
+            link = os.path.join(users, self.user, name)
+            if os.path.islink(link):
+                os.remove(link)
+                os.mkdir(link)
+        home = os.path.join(folder, "home")
+        os.makedirs(home)
+        self.env = dict(os.environ, WINEPREFIX=self.path, WINEDEBUG="-all", HOME=home,
+                        WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d",
+                        LANG=LOCALE, LC_ALL=LOCALE)
+        self.env.pop("DISPLAY", None)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *failure):
+        subprocess.run(["wineserver", "-k"], env=self.env, timeout=30)
+        subprocess.run(["wineserver", "-w"], env=self.env, timeout=30)
+        if not failure[0]:
+            shutil.rmtree(self.folder, ignore_errors=True)
+
+    def wine(self, *arguments, timeout=120):
+        """Runs a Windows program to its end; answers its exit status."""
+        return subprocess.run(["wine", *arguments], env=self.env, timeout=timeout,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode
+
+    def restart(self):
+        """Windows' restart: what was left to be deleted then (PendingFileRenameOperations) goes."""
+        subprocess.run(["wine", "wineboot", "--restart"], env=self.env, timeout=120, check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.settle()
+
+    def settle(self):
+        """Waits for Wine's server to end, which writes the registry to its files."""
+        subprocess.run(["wineserver", "-w"], env=self.env, timeout=60, check=True)
+
+    def unix(self, *below_drive_c):
+        return os.path.join(self.path, "drive_c", *below_drive_c)
+
+    def registry(self):
+        """Every key of the registry's files: {(file, key): {value name: value text}}."""
+        keys = {}
+        for name in ("system.reg", "user.reg", "userdef.reg"):
+            keys.update({(name, key): values for key, values in read_registry(
+                os.path.join(self.path, name)).items()})
+        return keys
+
+    def uninstall_entries(self):
+        """The uninstall entries of physcalc: HKLM's and HKCU's, by the hive's file."""
+        return {hive: values for (hive, key), values in self.registry().items()
+                if key == UNINSTALL_KEY}
+
+    def snapshot(self):
+        """The prefix's files with their sizes and times, and its registry."""
+        files = {}
+        for top, folders, names in os.walk(self.path):
+            folders[:] = [f for f in folders if f != "dosdevices"]
+            for name in names:
+                path = os.path.join(top, name)
+                relative = os.path.relpath(path, self.path)
+                if relative.endswith(".reg") and os.sep not in relative:
+                    continue
+                status = os.lstat(path)
+                files[relative] = (status.st_size, status.st_mtime_ns)
+        return files, self.registry()
+
+
+# Written by Wine's desktop process when the first window of a prefix opens on a display:
+# the classes of display adapters and monitors, and the devices of both.
+WINES_OWN = re.compile(r"System\\CurrentControlSet\\(Enum\\DISPLAY\\|Control\\Class\\"
+                       r"\{4D36E96[8E]-E325-11CE-BFC1-08002BE10318\}(\\|$))")
+
+
+def differences(before, after):
+    """What changed between two snapshots, as lines; Wine's own writes left out."""
+    lines = []
+    for what, old, new in (("file", before[0], after[0]), ("key", before[1], after[1])):
+        for name in sorted(set(old) | set(new), key=str):
+            if what == "key" and WINES_OWN.match(name[1]):
+                continue
+            if old.get(name) != new.get(name):
+                state = "added" if name not in old else "removed" if name not in new else "changed"
+                lines.append(f"{what} {state}: {name}")
+    return lines
+
+
+def read_registry(path):
+    """Wine's registry file as {key: {value name: value text}}, strings unescaped."""
+    keys = {}
+    values = None
+    pending = ""
+    with open(path, encoding="ascii", errors="replace") as lines:
+        for line in lines:
+            line = pending + line.rstrip("\n")
+            if line.endswith("\\") and not line.startswith("["):
+                pending = line[:-1].strip()
+                continue
+            pending = ""
+            if line.startswith("["):
+                key = unescape(line[1:line.rindex("]")])
+                values = keys.setdefault(key, {})
+            elif values is not None and (line.startswith('"') or line.startswith("@")):
+                name, text = split_value(line)
+                values[name] = text
+    return keys
+
+
+def split_value(line):
+    """'"Name"="text"' as ("Name", "text"); other kinds (dword:..., hex:...) keep their text."""
+    if line.startswith("@"):
+        name, rest = "", line[2:]
+    else:
+        end = closing_quote(line, 1)
+        name, rest = unescape(line[1:end]), line[end + 2:]
+    if rest.startswith('"'):
+        return name, unescape(rest[1:closing_quote(rest, 1)])
+    return name, rest
+
+
+def closing_quote(text, start):
+    index = start
+    while text[index] != '"':
+        index += 2 if text[index] == "\\" else 1
+    return index
+
+
+_ESCAPES = {"n": "\n", "r": "\r", "t": "\t", "0": "\0", "\\": "\\", '"': '"'}
+
+
+def unescape(text):
+    """Wine writes a character outside ASCII as \\x and one to four hex digits."""
+    def replace(match):
+        escape = match.group(1)
+        if escape.startswith("x"):
+            return chr(int(escape[1:], 16))
+        return _ESCAPES.get(escape, escape)
+    return re.sub(r"\\(x[0-9a-fA-F]{1,4}|.)", replace, text)
+
+
+def run_on(desktop, prefix, *command):
+    """Starts a Windows program under Wine on the desktop, in the Russian locale."""
+    env = {key: value for key, value in prefix.env.items() if key.startswith("WINE") or key == "HOME"}
+    return desktop.start(["wine", *command], LOCALE, QT_QPA_PLATFORM="windows", **env)
+
+
+def warm(desktop, prefix):
+    """Lets Wine write what it writes on its first start in a locale and on a display (the
+    locale's settings, its font lists), so that a snapshot taken after it shows the program's
+    writes alone."""
+    run_on(desktop, prefix, "cmd", "/c", "exit").wait(60)
+    prefix.settle()
+
+
+def show_main_window(desktop, prefix, program):
+    """Starts the program and closes its main window; it must end with status 0."""
+    process = run_on(desktop, prefix, program)
+    window = desktop.window(NAME, seconds=60)
+    desktop.close_program(process, window)
+
+
+def timed(step):
+    start = time.monotonic()
+    result = step()
+    return result, time.monotonic() - start
