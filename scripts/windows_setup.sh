@@ -27,6 +27,15 @@ qt_windows_options=(
   -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF
   -DFEATURE_textmarkdownwriter=OFF -DFEATURE_movie=OFF -DFEATURE_imageformatplugin=OFF
   -DFEATURE_style_windowsvista=OFF -DFEATURE_sessionmanager=OFF
+  -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF -DFEATURE_wizard=OFF
+  -DFEATURE_inputdialog=OFF -DFEATURE_errormessage=OFF -DFEATURE_progressdialog=OFF
+  -DFEATURE_mdiarea=OFF -DFEATURE_dockwidget=OFF -DFEATURE_calendarwidget=OFF
+  -DFEATURE_datetimeedit=OFF -DFEATURE_dial=OFF -DFEATURE_lcdnumber=OFF
+  -DFEATURE_splashscreen=OFF -DFEATURE_undoview=OFF -DFEATURE_undogroup=OFF
+  -DFEATURE_undostack=OFF -DFEATURE_undocommand=OFF -DFEATURE_columnview=OFF
+  -DFEATURE_toolbox=OFF -DFEATURE_syntaxhighlighter=OFF -DFEATURE_keysequenceedit=OFF
+  -DFEATURE_fontcombobox=OFF -DFEATURE_commandlinkbutton=OFF -DFEATURE_tablewidget=OFF
+  -DFEATURE_treewidget=OFF -DFEATURE_sharedmemory=OFF -DFEATURE_systemsemaphore=OFF
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
   -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
   -DFEATURE_system_doubleconversion=OFF
