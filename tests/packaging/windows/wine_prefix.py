@@ -26,7 +26,7 @@ class Prefix:
         # wine.sh makes the build tree's prefix when it is not there yet.
         subprocess.run([wine_sh, "cmd", "/c", "exit"], check=True, timeout=300,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        base = re.search(r"WINEPREFIX='([^']+)'", open(wine_sh).read()).group(1)
+        base = re.search(r'PHYSCALC_WINE_PREFIX:-([^}"]+)', open(wine_sh).read()).group(1)
         shutil.rmtree(folder, ignore_errors=True)
         os.makedirs(folder)
         self.folder = folder
