@@ -1,0 +1,26 @@
+# Tests that drive the program from outside are registered only where the tools they run are
+# found; what is missing is said once, at configuration.
+# physcalc_tools_found(VARIABLE tool...): VARIABLE is true when every tool is found: a
+# program by its name, a file (a Qt plugin) by its full path.
+function(physcalc_tools_found variable)
+  set(missing)
+  foreach(tool IN LISTS ARGN)
+    if(IS_ABSOLUTE ${tool})
+      if(NOT EXISTS ${tool})
+        list(APPEND missing ${tool})
+      endif()
+    else()
+      find_program(PHYSCALC_TOOL_${tool} ${tool})
+      if(NOT PHYSCALC_TOOL_${tool})
+        list(APPEND missing ${tool})
+      endif()
+    endif()
+  endforeach()
+  if(missing)
+    list(JOIN missing ", " missing)
+    message(STATUS "Not registered: the ${variable} tests, which need ${missing}")
+    set(${variable} FALSE PARENT_SCOPE)
+  else()
+    set(${variable} TRUE PARENT_SCOPE)
+  endif()
+endfunction()
