@@ -1,7 +1,7 @@
 // A start-up reference that keeps a cost physcalc avoids: a bare Qt Widgets program of
-// physcalc's shape (a main window with a menu of fourteen items and three labels, fourteen
-// hidden top-level windows of ten controls each, all created before the main window is shown)
-// whose combo boxes are editable, as physcalc's unit boxes are, so that each builds Qt's
+// min_qt's fixed shape (a main window with a menu of fourteen items and three labels, fourteen
+// hidden top-level windows of ten controls each, all created before the main window is shown;
+// however many dialogs physcalc registers) whose combo boxes are editable, as physcalc's unit boxes are, so that each builds Qt's
 // default completer over its items. Its lead over min_qt, whose boxes are fixed lists, is what
 // those completers cost at start-up; physcalc's unit boxes share one placeholder completer.
 #include <QApplication>
