@@ -12,13 +12,13 @@ ends the program with status 0. It writes a PNG of the main window and of every 
 into the folder.
 """
 import os
-import re
 import sys
 
 import dialog_facts
 import outcome
 import worked_solution
 from desktop import Desktop, StepFailed, wait_for
+from solves import derived_solve, expect, is_number
 from user import MAIN_CAPTION, User
 
 # The hand-written solve of a dialog, by its table's name: what is typed into or picked in
@@ -55,23 +55,6 @@ SOLVES = {
     "Form16": dict(units=[("m", "type", "г")], inputs={"V": "10", "m": "500"},
                    target="p", expect="5"),
 }
-
-
-def derived_solve(dialog):
-    """A solve made from the table alone: the first quantity left empty, the others filled
-    with 2 and 4 in turn, every unit the working one; the result must be a number."""
-    symbols = [quantity["symbol"] for quantity in dialog["quantities"]]
-    inputs = {symbol: "24"[i % 2] for i, symbol in enumerate(symbols[1:])}
-    return dict(units=[], inputs=inputs, target=symbols[0], expect=None)
-
-
-def is_number(text, separator):
-    return re.fullmatch(rf"-?\d+(\{separator}\d+)?(E[-+]?\d+)?", text) is not None
-
-
-def expect(step, actual, wanted):
-    if actual != wanted:
-        raise StepFailed(f"{step}: {actual!r}, not {wanted!r}")
 
 
 def off_taskbar(desktop, window, name):

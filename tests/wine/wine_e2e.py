@@ -22,6 +22,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import outcome  # noqa: E402
 import worked_solution  # noqa: E402
 from desktop import Desktop, StepFailed, wait_for  # noqa: E402
+from solves import derived_solve, expect, is_number  # noqa: E402
 
 MAIN_CAPTION = "Вычисление физических формул"
 ERROR_TEXT = "'x' is not a valid floating point value."
@@ -31,7 +32,7 @@ HELP_CLICK = ("Form3", "q", (62, 32))
 
 # Hand-written solves by table name: unit texts pasted into or picked in a quantity's unit box,
 # numbers typed (written with ","), the quantity the solve writes and what it writes. A dialog
-# without one is solved from its table (table_solve).
+# without one is solved from its table (derived_solve).
 SOLVES = {
     "Form3": dict(units=[("m", "paste", "г")], inputs={"q": "46000000", "m": "500"},
                   target="Q", expect="23000000"),
@@ -40,23 +41,6 @@ SOLVES = {
     "Form13": dict(units=[("V", "paste", "км/ч"), ("t", "pick", 0)],
                    inputs={"V": "72", "V0": "0", "t": "10"}, target="a", expect="2"),
 }
-
-
-def table_solve(dialog):
-    """Every quantity but the first filled with 2 and 4 in turn, the units as they are."""
-    symbols = [quantity["symbol"] for quantity in dialog["quantities"]]
-    return dict(units=[], inputs={s: "24"[i % 2] for i, s in enumerate(symbols[1:])},
-                target=symbols[0], expect=None)
-
-
-def expect(step, actual, wanted):
-    if actual != wanted:
-        raise StepFailed(f"{step}: {actual!r}, not {wanted!r}")
-
-
-def is_number(text, separator):
-    stripped = text.lstrip("-").replace(separator, "", 1).replace("E-", "").replace("E", "")
-    return stripped.isdigit()
 
 
 class Wine:
@@ -181,7 +165,7 @@ def off_taskbar(desktop, window, name, off=True):
 
 
 def solved(user, dialog):
-    case = SOLVES.get(dialog["name"]) or table_solve(dialog)
+    case = SOLVES.get(dialog["name"]) or derived_solve(dialog)
     result = user.solve(case)
     if case["expect"] is not None:
         expect(f"{dialog['name']} solves", result, user.number(case["expect"]))
