@@ -2,8 +2,8 @@
 unit boxes, solves, reads fields back through the clipboard."""
 import accessible
 from desktop import wait_for
+from menu import MAIN_CAPTION, open_from_menu  # noqa: F401 (MAIN_CAPTION for the tests)
 
-MAIN_CAPTION = "Вычисление физических формул"
 # The dialog that a test opens when any one will do: how the menu reaches it, as in the
 # end-to-end test's table.
 HEAT_OF_COMBUSTION = dict(menu="8", item=0, caption="Удельная теплота сгорания", name="Form3")
@@ -23,12 +23,7 @@ class User:
 
     def open_window(self, dialog):
         """The dialog's X window, opened from the menu with the keyboard, once it is active."""
-        main = self.desktop.window(MAIN_CAPTION)
-        self.desktop.run("xdotool", "windowactivate", "--sync", main)
-        self.desktop.key(f"alt+{dialog['menu']}", *["Down"] * dialog["item"], "Return")
-        window = self.desktop.window(dialog["caption"])
-        self.desktop.active(window)
-        return window
+        return open_from_menu(self.desktop, dialog)
 
     def open(self, dialog):
         """The dialog's X window and its rows, once its controls are seen where it is."""

@@ -11,7 +11,6 @@ the user's decimal symbol while the program runs, and closes the main window. In
 it starts the program from a folder whose path holds Cyrillic letters and spaces, solves, and
 ends the Windows session. It writes a PNG of every window into the screenshot folder.
 """
-import json
 import os
 import shutil
 import subprocess
@@ -23,8 +22,9 @@ import outcome  # noqa: E402
 import worked_solution  # noqa: E402
 from desktop import Desktop, StepFailed, wait_for  # noqa: E402
 from solves import derived_solve, expect, is_number  # noqa: E402
+from menu import MAIN_CAPTION, open_from_menu  # noqa: E402
+import dialog_facts  # noqa: E402
 
-MAIN_CAPTION = "Вычисление физических формул"
 ERROR_TEXT = "'x' is not a valid floating point value."
 # A quantity label is clicked for its help at this point of the dialog's client area: inside
 # "q = " of the heat-of-combustion dialog, at 56,24 as designed.
@@ -83,12 +83,7 @@ class Keyboard:
         return text.replace(",", self.separator)
 
     def open(self, dialog):
-        main = self.desktop.window(MAIN_CAPTION)
-        self.desktop.run("xdotool", "windowactivate", "--sync", main)
-        menu = dialog["menu"]
-        self.desktop.key(f"alt+{menu['dropDownCaption'][-1]}", *["Down"] * menu["index"], "Return")
-        window = self.desktop.window(dialog["caption"])
-        self.desktop.active(window)
+        window = open_from_menu(self.desktop, dialog_facts.menu_path(dialog))
         self.name, self.order = dialog["name"], dialog["tabOrder"]
         self.at = self.last_focus.get(self.name, 0)
         self.controls, self.editable = {}, set()
@@ -279,8 +274,7 @@ def stop_wineserver():
 
 def main():
     wine_sh, folder, facts, shots = sys.argv[1:5]
-    with open(facts, encoding="utf-8") as file:
-        dialogs = json.load(file)
+    dialogs = dialog_facts.read(facts)
     os.makedirs(shots, exist_ok=True)
     with Desktop() as desktop:
         wine = Wine(desktop, wine_sh)
