@@ -2,7 +2,8 @@
 #
 # Signs a Windows program with Authenticode when a certificate and its key are given; the
 # key's password, when it has one, comes from the environment (PHYSCALC_SIGN_PASSWORD), so
-# that it is written into no file of the build tree. Without a certificate it does nothing.
+# that no file of the build tree keeps it: osslsigncode reads it from a file of the owner's
+# alone that stands only while it signs. Without a certificate it does nothing.
 cmake_minimum_required(VERSION 3.25)
 if(NOT CERT AND NOT KEY)
   return()
@@ -12,7 +13,7 @@ if(NOT CERT OR NOT KEY)
 endif()
 set(password)
 if(DEFINED ENV{PHYSCALC_SIGN_PASSWORD})
-  # Read from a file of the owner's alone rather than the command line, which every user sees.
+  # A file rather than the command line, which every user of the machine sees.
   set(password_file ${FILE}.password)
   file(WRITE ${password_file} "")
   file(CHMOD ${password_file} PERMISSIONS OWNER_READ OWNER_WRITE)
