@@ -59,6 +59,11 @@ void Application::showFailure(const numbers::Exception &failure) {
                  ErrorBoxText(QString::fromStdString(failure.message()))});
 }
 
+bool Application::event(QEvent *event) {
+    if (event->type() == QEvent::LocaleChange) readNumberFormat();
+    return QApplication::event(event);
+}
+
 bool Application::notify(QObject *receiver, QEvent *event) {
     try {
         return QApplication::notify(receiver, event);

@@ -37,6 +37,10 @@ public:
 signals:
     void numberFormatChanged(const numbers::NumberFormat &format);
 
+protected:
+    // Qt's announcement of a changed locale.
+    bool event(QEvent *event) override;
+
 private:
     void readNumberFormat();
     void showFailure(const numbers::Exception &failure);

@@ -12,9 +12,10 @@ namespace app {
 // (LOCALE_SDECIMAL), on Linux the locale's; the point where it cannot be read.
 numbers::NumberFormat UserNumberFormat();
 
-// Calls `changed` whenever the system announces that the user's regional settings may have
-// changed: on Windows WM_SETTINGCHANGE and the taskbar's re-creation (TaskbarCreated), on
-// Linux Qt's LocaleChange event. For as long as the context object lives.
+// Calls `changed` whenever Windows announces that the user's regional settings may have
+// changed (WM_SETTINGCHANGE, and the taskbar's re-creation: TaskbarCreated), for as long as
+// the context object lives. Elsewhere Qt announces a changed locale itself, with the
+// LocaleChange event that the application object receives, and this watches nothing.
 void WatchRegionalSettings(QObject *context, std::function<void()> changed);
 
 }  // namespace app
