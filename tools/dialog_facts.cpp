@@ -2,7 +2,9 @@
 // outside the program (the end-to-end tests read their dialogs, menus and captions from it):
 //   dialog_facts            the JSON on standard output
 //   dialog_facts FILE       the JSON into FILE
-// Needs no display: it reads the tables and creates no window.
+// Beside each dialog's facts stands the solve the tests make where they have no hand-written
+// one, with its result computed by the table. Needs no display: it reads the tables and
+// creates no window.
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,10 +13,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <string>
 #include <string_view>
 
 #include "dialogs/drop_downs.h"
 #include "dialogs/registry.h"
+#include "numbers/numbers.h"
 
 namespace {
 
@@ -104,6 +109,57 @@ QJsonObject Facts(const Quantity &quantity) {
     };
 }
 
+const numbers::NumberFormat kComma{U','};
+
+// A dialog's fields as typed, by symbol, every unit box as it starts, empty: in its working
+// unit.
+class TypedFields final : public Inputs {
+public:
+    TypedFields(const DialogTable &table, std::map<std::string, std::string, std::less<>> texts)
+        : table_(table), texts_(std::move(texts)) {}
+
+    double parse(std::string_view symbol) override {
+        const auto text = texts_.find(symbol);
+        return numbers::ParseNumber(text == texts_.end() ? "" : text->second, kComma);
+    }
+    double toBase(std::string_view symbol, double value) override {
+        return numbers::ToBase(*UnitBoxOf(*FindQuantity(table_, symbol))->set, "", value);
+    }
+    double fromBase(std::string_view symbol, double value) override {
+        return numbers::FromBase(*UnitBoxOf(*FindQuantity(table_, symbol))->set, "", value);
+    }
+
+private:
+    const DialogTable &table_;
+    std::map<std::string, std::string, std::less<>> texts_;
+};
+
+// The solve the end-to-end tests make of a dialog they have no hand-written solve for: the
+// first quantity left empty, the others 2 and 4 in turn, the unit boxes as they start, and
+// what the dialog then writes, computed by its table's own step, with "," (null where the
+// step fails: such a dialog needs a hand-written solve).
+QJsonObject DerivedSolve(const DialogTable &table) {
+    std::map<std::string, std::string, std::less<>> texts;
+    QJsonObject inputs;
+    for (size_t i = 1; i < table.quantities.size(); ++i) {
+        const char *symbol = table.quantities[i].symbol.id;
+        texts[symbol] = i % 2 ? "2" : "4";
+        inputs[Text(symbol)] = Text(texts[symbol]);
+    }
+    TypedFields fields(table, std::move(texts));
+    const std::string_view target = table.quantities.front().symbol.id;
+    QJsonValue expect;
+    for (const SolveStep &step : table.steps) {
+        if (step.target != target) continue;
+        try {
+            expect = Text(numbers::FormatNumber(step.solve(fields), kComma));
+        } catch (const numbers::Exception &) {
+        }
+    }
+    return {{"units", QJsonArray()}, {"inputs", inputs}, {"target", Text(target)},
+            {"expect", expect}};
+}
+
 QJsonObject Facts(const DialogTable &table) {
     QJsonArray quantities;
     for (const Quantity &quantity : table.quantities) quantities.append(Facts(quantity));
@@ -116,6 +172,7 @@ QJsonObject Facts(const DialogTable &table) {
         {"clearCaption", Text(table.clearCaption)},
         {"tabOrder", TabOrder(table)},
         {"quantities", quantities},
+        {"derivedSolve", DerivedSolve(table)},
     };
 }
 

@@ -18,44 +18,8 @@ import dialog_facts
 import outcome
 import worked_solution
 from desktop import Desktop, StepFailed, wait_for
-from solves import derived_solve, expect, is_number
+from solves import expect, solve_of
 from user import MAIN_CAPTION, User
-
-# The hand-written solve of a dialog, by its table's name: what is typed into or picked in
-# which quantity's unit box, what is typed into which quantity's field, and the quantity
-# the solve writes. Quantities are named by their symbols. Numbers are written with "," and
-# read with the locale's separator. A dialog without one is solved as derived_solve says.
-SOLVES = {
-    "Form3": dict(units=[("m", "type", "г")], inputs={"q": "46000000", "m": "500"},
-                  target="Q", expect="23000000"),
-    "Form4": dict(units=[("m", "pick", 1)], inputs={"m": "500", "Q": "167000"},
-                  target="λ", expect="334000"),
-    "Form5": dict(units=[("m", "pick", 2)], inputs={"L": "2300000", "m": "2"},
-                  target="Q", expect="4600000000"),
-    "Form6": dict(units=[("t", "pick", 1)], inputs={"q": "120", "t": "2"},
-                  target="I", expect="1"),
-    "Form7": dict(units=[("A", "type", "кДж")], inputs={"A": "2", "q": "4"},
-                  target="U", expect="500"),
-    "Form8": dict(units=[("U", "type", "В"), ("R", "pick", 1)], inputs={"U": "220", "R": "2"},
-                  target="I", expect="0,11"),
-    "Form9": dict(units=[("L", "pick", 2), ("S", "type", "м^2")],
-                  inputs={"ρ": "2", "L": "3", "R": "1"}, target="S", expect="6E-6"),
-    "Form10": dict(units=[("A", "pick", 1), ("t", "type", "сек")], inputs={"A": "2", "t": "10"},
-                   target="P", expect="200"),
-    "Form11": dict(units=[("t", "pick", 1)], inputs={"U": "5", "I": "2", "t": "1"},
-                   target="A", expect="600"),
-    "Form12": dict(units=[("I", "type", "кА")], inputs={"R": "4", "t": "25", "Q": "400"},
-                   target="I", expect="0,002"),
-    "Form13": dict(units=[("V", "type", "км/ч"), ("t", "pick", 0)],
-                   inputs={"V": "72", "V0": "0", "t": "10"}, target="a", expect="2"),
-    "Form14": dict(units=[("F", "pick", 1)], inputs={"F": "2", "m": "500"},
-                   target="a", expect="4"),
-    "Form15": dict(units=[("v", "pick", 1)], inputs={"a": "2", "r": "50"},
-                   target="v", expect="36"),
-    "Form16": dict(units=[("m", "type", "г")], inputs={"V": "10", "m": "500"},
-                   target="p", expect="5"),
-}
-
 
 def off_taskbar(desktop, window, name):
     """The program has one taskbar entry: its dialogs ask to be kept off the taskbar."""
@@ -84,12 +48,8 @@ def copy_worked_solution(desktop, user, form):
 
 def solved(user, form, dialog):
     """Runs the dialog's solve and checks what it wrote."""
-    solve = SOLVES.get(dialog["name"]) or derived_solve(dialog)
-    result = user.solve(form, solve)
-    if solve["expect"] is not None:
-        expect(f"{dialog['name']} solves", result, user.number(solve["expect"]))
-    elif not is_number(result, user.separator):
-        raise StepFailed(f"{dialog['name']} solves for {solve['target']}: {result!r} is no number")
+    solve = solve_of(dialog)
+    expect(f"{dialog['name']} solves", user.solve(form, solve), user.number(solve["expect"]))
 
 
 def session(desktop, binary, dialogs, locale, separator, shots):

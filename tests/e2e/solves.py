@@ -1,20 +1,55 @@
-"""What the end-to-end tests share about a solve: one made from a dialog's table alone, as
-dialog_facts prints it, and the checks of its outcome."""
-import re
+"""The solves the end-to-end tests make, on Linux and under Wine alike, and the checks of
+their outcome.
 
+A solve is what is typed into or picked in which quantity's unit box ("type" a text, "pick"
+the item at an index), what is typed into which quantity's field, the quantity the solve
+writes and the text it writes. Quantities are named by their symbols; numbers are written
+with "," and read with the locale's separator.
+"""
 from desktop import StepFailed
 
+# By table name: worked numbers of school problems.
+HAND_WRITTEN = {
+    "Form3": dict(units=[("m", "type", "г")], inputs={"q": "46000000", "m": "500"},
+                  target="Q", expect="23000000"),
+    "Form4": dict(units=[("m", "pick", 1)], inputs={"m": "500", "Q": "167000"},
+                  target="λ", expect="334000"),
+    "Form5": dict(units=[("m", "pick", 2)], inputs={"L": "2300000", "m": "2"},
+                  target="Q", expect="4600000000"),
+    "Form6": dict(units=[("t", "pick", 1)], inputs={"q": "120", "t": "2"},
+                  target="I", expect="1"),
+    "Form7": dict(units=[("A", "type", "кДж")], inputs={"A": "2", "q": "4"},
+                  target="U", expect="500"),
+    "Form8": dict(units=[("U", "type", "В"), ("R", "pick", 1)], inputs={"U": "220", "R": "2"},
+                  target="I", expect="0,11"),
+    "Form9": dict(units=[("L", "pick", 2), ("S", "type", "м^2")],
+                  inputs={"ρ": "2", "L": "3", "R": "1"}, target="S", expect="6E-6"),
+    "Form10": dict(units=[("A", "pick", 1), ("t", "type", "сек")], inputs={"A": "2", "t": "10"},
+                   target="P", expect="200"),
+    "Form11": dict(units=[("t", "pick", 1)], inputs={"U": "5", "I": "2", "t": "1"},
+                   target="A", expect="600"),
+    "Form12": dict(units=[("I", "type", "кА")], inputs={"R": "4", "t": "25", "Q": "400"},
+                   target="I", expect="0,002"),
+    "Form13": dict(units=[("V", "type", "км/ч"), ("t", "pick", 0)],
+                   inputs={"V": "72", "V0": "0", "t": "10"}, target="a", expect="2"),
+    "Form14": dict(units=[("F", "pick", 1)], inputs={"F": "2", "m": "500"},
+                   target="a", expect="4"),
+    "Form15": dict(units=[("v", "pick", 1)], inputs={"a": "2", "r": "50"},
+                   target="v", expect="36"),
+    "Form16": dict(units=[("m", "type", "г")], inputs={"V": "10", "m": "500"},
+                   target="p", expect="5"),
+}
 
-def derived_solve(dialog):
-    """A solve made from the table alone: the first quantity left empty, the others filled
-    with 2 and 4 in turn, every unit as it stands; the result must be a number."""
-    symbols = [quantity["symbol"] for quantity in dialog["quantities"]]
-    inputs = {symbol: "24"[i % 2] for i, symbol in enumerate(symbols[1:])}
-    return dict(units=[], inputs=inputs, target=symbols[0], expect=None)
 
-
-def is_number(text, separator):
-    return re.fullmatch(rf"-?\d+(\{separator}\d+)?(E[-+]?\d+)?", text) is not None
+def solve_of(dialog):
+    """The dialog's hand-written solve, or the one made from its table alone (as
+    tools/dialog_facts computes it): the first quantity left empty, the others 2 and 4 in turn,
+    every unit box as it starts."""
+    solve = HAND_WRITTEN.get(dialog["name"]) or dialog["derivedSolve"]
+    if solve["expect"] is None:
+        raise StepFailed(f"{dialog['name']} fails on the solve made from its table: "
+                         "give it a hand-written one in tests/e2e/solves.py")
+    return solve
 
 
 def expect(step, actual, wanted):
