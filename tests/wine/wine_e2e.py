@@ -21,7 +21,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import outcome  # noqa: E402
 import worked_solution  # noqa: E402
 from desktop import Desktop, StepFailed, wait_for  # noqa: E402
-from solves import derived_solve, expect, is_number  # noqa: E402
+from solves import expect, solve_of  # noqa: E402
 from menu import MAIN_CAPTION, open_from_menu  # noqa: E402
 import dialog_facts  # noqa: E402
 
@@ -29,19 +29,6 @@ ERROR_TEXT = "'x' is not a valid floating point value."
 # A quantity label is clicked for its help at this point of the dialog's client area: inside
 # "q = " of the heat-of-combustion dialog, at 56,24 as designed.
 HELP_CLICK = ("Form3", "q", (62, 32))
-
-# Hand-written solves by table name: unit texts pasted into or picked in a quantity's unit box,
-# numbers typed (written with ","), the quantity the solve writes and what it writes. A dialog
-# without one is solved from its table (derived_solve).
-SOLVES = {
-    "Form3": dict(units=[("m", "paste", "г")], inputs={"q": "46000000", "m": "500"},
-                  target="Q", expect="23000000"),
-    "Form8": dict(units=[("U", "paste", "В"), ("R", "pick", 1)], inputs={"U": "220", "R": "2"},
-                  target="I", expect="0,11"),
-    "Form13": dict(units=[("V", "paste", "км/ч"), ("t", "pick", 0)],
-                   inputs={"V": "72", "V0": "0", "t": "10"}, target="a", expect="2"),
-}
-
 
 class Wine:
     """Programs of the Windows build started in the test's prefix, on the test's desktop."""
@@ -110,8 +97,8 @@ class Keyboard:
 
     def unit(self, symbol, how, what):
         self.go(symbol + " unit")
-        if how == "paste":
-            # Cyrillic typed by xdotool comes out wrong under Wine.
+        if how == "type":
+            # Cyrillic typed by xdotool comes out wrong under Wine: the unit is pasted.
             self.desktop.set_clipboard(what)
             self.desktop.key("ctrl+a", "ctrl+v")
         elif symbol + " unit" in self.editable:
@@ -160,12 +147,8 @@ def off_taskbar(desktop, window, name, off=True):
 
 
 def solved(user, dialog):
-    case = SOLVES.get(dialog["name"]) or derived_solve(dialog)
-    result = user.solve(case)
-    if case["expect"] is not None:
-        expect(f"{dialog['name']} solves", result, user.number(case["expect"]))
-    elif not is_number(result, user.separator):
-        raise StepFailed(f"{dialog['name']} solves for {case['target']}: {result!r} is no number")
+    case = solve_of(dialog)
+    expect(f"{dialog['name']} solves", user.solve(case), user.number(case["expect"]))
 
 
 def russian_session(desktop, wine, folder, dialogs, shots):
@@ -212,7 +195,7 @@ def russian_session(desktop, wine, folder, dialogs, shots):
     desktop.key("alt+F4")
     desktop.gone(window)
     window = user.open(by_name["Form3"])
-    user.unit("m", "paste", worked_solution.MASS_UNIT)
+    user.unit("m", "type", worked_solution.MASS_UNIT)
     for symbol, text in worked_solution.INPUTS.items():
         user.fill(symbol, text)
     desktop.key("Return")
