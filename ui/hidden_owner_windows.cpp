@@ -1,6 +1,7 @@
 #include "ui/hidden_owner.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QWindow>
 
@@ -16,6 +17,13 @@ QWindow *HiddenOwner() {
         owner->create();
     }
     return owner;
+}
+
+QWindow *TaskbarButtonWindow() {
+    for (QWindow *window : QGuiApplication::topLevelWindows())
+        if (window->isVisible() && window->type() == Qt::Window && !window->transientParent())
+            return window;
+    return nullptr;
 }
 
 }  // namespace ui
