@@ -58,7 +58,9 @@ FormulaDialog::FormulaDialog(const DialogTable &table, numbers::NumberFormat for
 }
 
 void FormulaDialog::present() {
-    MoveToActiveMonitor(*this, ui::ToQRect(table_.window).size());
+    PlaceForShowing(*this, ui::ToQRect(table_.window).size());
+    // A minimised dialog comes back as it was before.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();

@@ -29,7 +29,8 @@ public:
     // The decimal separator of the fields' texts, from the next solve pass on.
     void setNumberFormat(const numbers::NumberFormat &format) { format_ = format; }
 
-    // Makes the dialog visible, in front and active; not modal.
+    // Makes the dialog visible, restored where it was minimised, in front and active; not
+    // modal.
     void present();
     // Every show, by whatever path, keeps the dialog off the taskbar: the program has one
     // taskbar entry.

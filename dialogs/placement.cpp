@@ -8,13 +8,16 @@
 
 namespace dialogs {
 
-void MoveToActiveMonitor(QWidget &dialog, const QSize &designedOuter) {
+void PlaceForShowing(QWidget &dialog, const QSize &designedOuter) {
+    if (!dialog.isHidden()) return;
+    QRect outer(dialog.frameGeometry().topLeft(), designedOuter);
     const QWidget *active = QApplication::activeWindow();
-    if (!dialog.isHidden() || !active || active == &dialog || !active->screen()) return;
-    QList<QRect> monitors;
-    for (const QScreen *screen : QGuiApplication::screens()) monitors << screen->geometry();
-    const QRect outer(dialog.frameGeometry().topLeft(), designedOuter);
-    dialog.move(ui::PlaceOnActiveMonitor(outer, monitors, active->screen()->geometry()));
+    if (active && active != &dialog && active->screen()) {
+        QList<QRect> monitors;
+        for (const QScreen *screen : QGuiApplication::screens()) monitors << screen->geometry();
+        outer.moveTopLeft(ui::PlaceOnActiveMonitor(outer, monitors, active->screen()->geometry()));
+    }
+    dialog.move(ui::FitInWorkArea(outer, ui::WorkAreaNearest(outer)));
 }
 
 }  // namespace dialogs

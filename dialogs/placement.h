@@ -6,9 +6,10 @@ class QWidget;
 
 namespace dialogs {
 
-// Onto the monitor of the window that is active, when another window is: the monitor rule
-// (ui/monitor_rule.h). Until the dialog has been shown its frame is not known; the designed
-// outer size is.
-void MoveToActiveMonitor(QWidget &dialog, const QSize &designedOuter);
+// Onto the monitor of the window that is active, when another window is: the monitor rule;
+// then inside the work area of the monitor it is on, where it does not fit there as it
+// stands (ui/monitor_rule.h). Until the dialog has been shown its frame is not known; the
+// designed outer size is.
+void PlaceForShowing(QWidget &dialog, const QSize &designedOuter);
 
 }  // namespace dialogs

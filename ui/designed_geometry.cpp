@@ -5,12 +5,15 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "ui/monitor_rule.h"
+
 namespace ui {
 
 DesignedGeometry::DesignedGeometry(QWidget *window, const QRect &outer)
     : QObject(window), window_(window), outerSize_(outer.size()) {
-    // A window's position is that of its frame.
-    window->move(outer.topLeft());
+    // A window's position is that of its frame; on a screen too small for the designed
+    // place, the nearest place in its work area.
+    window->move(FitInWorkArea(outer, WorkAreaNearest(outer)));
     window->resize(outer.size() - kStandardFrame);
     window->installEventFilter(this);
 }

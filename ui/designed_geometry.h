@@ -14,7 +14,8 @@ namespace ui {
 constexpr QRect ToQRect(const Rect &r) { return {r.left, r.top, r.width, r.height}; }
 
 // Opens a window at its designed screen position with its designed outer size, frame and
-// title bar included. Until the window system reports the frame, the client area is the
+// title bar included; where the window would not lie wholly in the work area of its
+// monitor there, as near to it as it does (ui/monitor_rule.h). Until the window system reports the frame, the client area is the
 // outer size less kStandardFrame; once it does, the client area is sized again so that the
 // outer size is the designed one.
 class DesignedGeometry : public QObject {

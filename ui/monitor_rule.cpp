@@ -1,5 +1,7 @@
 #include "ui/monitor_rule.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <algorithm>
 #include <limits>
 
@@ -40,6 +42,24 @@ QPoint PlaceOnActiveMonitor(const QRect &dialog, const QList<QRect> &monitors,
     place.setX(std::min(place.x(), activeMonitor.right() + 1 - dialog.width()));
     place.setY(std::min(place.y(), activeMonitor.bottom() + 1 - dialog.height()));
     return place;
+}
+
+QPoint FitInWorkArea(const QRect &window, const QRect &workArea) {
+    if (workArea.isEmpty()) return window.topLeft();
+    QPoint place = window.topLeft();
+    place.setX(std::max(std::min(place.x(), workArea.right() + 1 - window.width()), workArea.left()));
+    place.setY(std::max(std::min(place.y(), workArea.bottom() + 1 - window.height()), workArea.top()));
+    return place;
+}
+
+QRect WorkAreaNearest(const QRect &window) {
+    QList<QRect> monitors;
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    for (const QScreen *screen : screens) monitors << screen->geometry();
+    const QRect nearest = NearestMonitor(window, monitors);
+    for (const QScreen *screen : screens)
+        if (screen->geometry() == nearest) return screen->availableGeometry();
+    return {};
 }
 
 }  // namespace ui
