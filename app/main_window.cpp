@@ -2,13 +2,11 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QScrollArea>
 
-#include "app/jpeg_picture.h"
+#include "app/pictures.h"
 #include "dialogs/drop_downs.h"
 #include "dialogs/formula_dialog.h"
 #include "dialogs/registry.h"
@@ -52,19 +50,6 @@ const Control kControls[] = {
     {"Label6", {376, 280}, kCredit, "версия " PHYSCALC_VERSION},
 };
 
-// The picture drawn for the screens' device pixel ratio: twice the pixels above a ratio
-// of 1, at the same logical size.
-QPixmap Picture(const char *name) {
-    const int ratio = qApp->devicePixelRatio() > 1 ? 2 : 1;
-    const QString resource =
-        QStringLiteral(":/pictures/%1%2.jpg").arg(QString::fromUtf8(name), ratio == 2 ? "@2x" : "");
-    QFile file(resource);
-    if (!file.open(QIODevice::ReadOnly)) qFatal("no picture %s", qPrintable(resource));
-    QPixmap picture = QPixmap::fromImage(DecodeJpeg(file.readAll()));
-    picture.setDevicePixelRatio(ratio);
-    return picture;
-}
-
 }  // namespace
 
 TForm1::TForm1() {
@@ -104,7 +89,7 @@ void TForm1::buildContents() {
         auto *label = new QLabel(client);
         label->setObjectName(QString::fromUtf8(control.name));
         if (control.picture) {
-            label->setPixmap(Picture(control.picture));
+            label->setPixmap(FormulaPicture(control.picture));
         } else {
             label->setText(QString::fromUtf8(control.text));
             label->setFont(ui::DesignFont(control.font, ui::Text::Fixed));

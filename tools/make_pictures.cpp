@@ -1,6 +1,7 @@
 // Draws the main window's three formula pictures and writes them as baseline JPEG files,
-// each at its designed size and at twice that for screens of device pixel ratio 2
-// ("ohms_law.jpg", "ohms_law@2x.jpg"):
+// each at its designed size and at 1.25, 1.5 and 2 times that for screens scaled so
+// ("ohms_law.jpg", "ohms_law@1.25x.jpg", "ohms_law@1.5x.jpg", "ohms_law@2x.jpg"; app/pictures.h
+// names the ratios):
 //   make_pictures <folder>
 // Latin letters in an italic serif, ρ and Δ upright, fraction bars horizontal, black on white.
 #include <cstdio>
@@ -13,6 +14,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QtMath>
+
+#include "app/pictures.h"
 
 namespace {
 
@@ -53,10 +57,10 @@ void DrawFraction(QPainter &p, int centreX, int barY, const char *over, const ch
     p.fillRect(centreX - width / 2, barY, width, 1, Qt::black);
 }
 
-// A white picture of the designed size in logical pixels, ratio times as many real ones;
-// a painter on it draws in logical pixels.
-QImage Blank(int width, int height, int ratio) {
-    QImage image(width * ratio, height * ratio, QImage::Format_RGB888);
+// A white picture of the designed size in logical pixels, ratio times as many real ones (a
+// part of one rounded up); a painter on it draws in logical pixels.
+QImage Blank(int width, int height, qreal ratio) {
+    QImage image(qCeil(width * ratio), qCeil(height * ratio), QImage::Format_RGB888);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     return image;
@@ -86,7 +90,7 @@ bool WriteJpeg(const QImage &image, const QString &path) {
     return std::fclose(out) == 0;
 }
 
-QImage OhmsLaw(int ratio) {  // I = U/R
+QImage OhmsLaw(qreal ratio) {  // I = U/R
     QImage image = Blank(56, 42, ratio);
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -95,7 +99,7 @@ QImage OhmsLaw(int ratio) {  // I = U/R
     return image;
 }
 
-QImage ConductorResistance(int ratio) {  // R = ρ·l/S
+QImage ConductorResistance(qreal ratio) {  // R = ρ·l/S
     QImage image = Blank(60, 42, ratio);
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -104,7 +108,7 @@ QImage ConductorResistance(int ratio) {  // R = ρ·l/S
     return image;
 }
 
-QImage CurrentHeat(int ratio) {  // Q = A = IUΔt = I²RΔt
+QImage CurrentHeat(qreal ratio) {  // Q = A = IUΔt = I²RΔt
     QImage image = Blank(174, 28, ratio);
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -125,14 +129,14 @@ int main(int argc, char **argv) {
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     const struct {
         const char *name;
-        QImage (*draw)(int ratio);
+        QImage (*draw)(qreal ratio);
     } pictures[] = {{"ohms_law", OhmsLaw},
                     {"conductor_resistance", ConductorResistance},
                     {"current_heat", CurrentHeat}};
     for (const auto &picture : pictures) {
-        for (const int ratio : {1, 2}) {
-            const QString name = QString::fromUtf8(picture.name) + (ratio == 1 ? "" : "@2x") + ".jpg";
-            if (!WriteJpeg(picture.draw(ratio), folder.filePath(name))) return 1;
+        for (const app::PictureScale &scale : app::kPictureScales) {
+            const QString name = QString::fromUtf8(picture.name) + scale.suffix + ".jpg";
+            if (!WriteJpeg(picture.draw(scale.ratio), folder.filePath(name))) return 1;
         }
     }
     return 0;

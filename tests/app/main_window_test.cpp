@@ -7,9 +7,11 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
+#include <QtMath>
 
 #include "app/application.h"
 #include "app/jpeg_picture.h"
+#include "app/pictures.h"
 #include "dialogs/drop_downs.h"
 #include "dialogs/registry.h"
 #include "program_fixture.h"
@@ -47,13 +49,21 @@ TEST_F(MainWindow, ShowsTheGreetingAndThePictures) {
     } pictures[] = {{"Image1", {40, 184, 56, 42}},
                     {"Image2", {136, 232, 60, 42}},
                     {"Image3", {248, 192, 174, 28}}};
-    // Drawn with twice the pixels where the screen's ratio is above 1, at the same size.
-    const int ratio = qApp->devicePixelRatio() > 1 ? 2 : 1;
+    // Drawn for the screen's ratio, or the next larger one drawn (a part of a pixel
+    // rounded up), never stretched: at the same size, in its pixels.
+    const struct {
+        double screen, drawn;
+    } ratios[] = {{1, 1}, {1.25, 1.25}, {1.5, 1.5}, {1.75, 2}, {2, 2}, {3, 2}};
+    for (const auto &row : ratios)
+        EXPECT_EQ(app::PictureScaleFor(row.screen).ratio, row.drawn) << row.screen;
+    const double ratio = app::PictureScaleFor(qApp->devicePixelRatio()).ratio;
     for (const auto &row : pictures) {
         const QLabel *picture = window.findChild<QLabel *>(row.name);
         EXPECT_EQ(picture->geometry(), row.geometry) << row.name;
         EXPECT_EQ(picture->pixmap().devicePixelRatio(), ratio) << row.name;
-        EXPECT_EQ(picture->pixmap().size(), row.geometry.size() * ratio) << row.name;
+        EXPECT_EQ(picture->pixmap().size(),
+                  QSize(qCeil(row.geometry.width() * ratio), qCeil(row.geometry.height() * ratio)))
+            << row.name;
     }
     for (const char *credit : {"Label5", "Label6"})
         EXPECT_FALSE(window.findChild<QLabel *>(credit)->text().isEmpty());
