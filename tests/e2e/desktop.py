@@ -21,21 +21,34 @@ class StepFailed(AssertionError):
     pass
 
 
+def patience():
+    """How many times longer than on an idle machine a step may take now: the processes
+    waiting for a core, per core, over the last minute, and at least 1."""
+    return max(1.0, os.getloadavg()[0] / (os.cpu_count() or 1))
+
+
 def wait_for(step, probe, seconds=10.0):
-    """Polls probe() until it answers something true, and answers that."""
-    deadline = time.monotonic() + seconds
+    """Polls probe() until it answers something true, and answers that. The time allowed
+    grows with the machine's load while it waits."""
+    start = time.monotonic()
     while True:
         answer = probe()
         if answer:
             return answer
-        if time.monotonic() > deadline:
-            raise StepFailed(f"did not happen within {seconds:g} s: {step}")
+        allowed = seconds * patience()
+        if time.monotonic() - start > allowed:
+            raise StepFailed(f"did not happen within {allowed:g} s: {step}")
         time.sleep(0.02)
 
 
 class Desktop:
-    def __init__(self, width=1600, height=900):
+    """A screen of the size given, managed by openbox or, with window_manager=False, by no
+    window manager at all, where every window stands where its program puts it."""
+
+    def __init__(self, width=1600, height=900, window_manager=True):
+        self.width, self.height = width, height
         self.size = f"{width}x{height}x24"
+        self.window_manager = window_manager
         self.processes = []
         self.env = None
 
@@ -52,10 +65,12 @@ class Desktop:
             raise StepFailed("Xvfb started no display")
         self.env = dict(os.environ, DISPLAY=f":{display}", QT_QPA_PLATFORM="xcb")
         self.env.pop("WAYLAND_DISPLAY", None)
-        self.processes.append(subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
-                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        wait_for("the window manager runs",
-                 lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
+        if self.window_manager:
+            self.processes.append(subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                                   stdout=subprocess.DEVNULL,
+                                                   stderr=subprocess.DEVNULL))
+            wait_for("the window manager runs",
+                     lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
         keys = [f"keycode {FIRST_SPARE_KEYCODE + i} = Cyrillic_{small} Cyrillic_{small.upper()}"
                 for i, small in enumerate(CYRILLIC)]
         self.run("xmodmap", *[arg for key in keys for arg in ("-e", key)], check=True)
@@ -134,9 +149,23 @@ class Desktop:
         wait_for(f"window {window} is shown",
                  lambda: "IsViewable" in self.run("xwininfo", "-id", window))
 
+    def active_window(self):
+        """The window the window manager names active; without one, the window with the
+        keyboard focus."""
+        if self.window_manager:
+            return self.run("xdotool", "getactivewindow").strip()
+        return self.run("xdotool", "getwindowfocus").strip()
+
     def active(self, window):
-        wait_for(f"window {window} is active",
-                 lambda: self.run("xdotool", "getactivewindow").strip() == window)
+        wait_for(f"window {window} is active", lambda: self.active_window() == window)
+
+    def activate(self, window):
+        """Makes the window active, as a click on it does."""
+        if self.window_manager:
+            self.run("xdotool", "windowactivate", "--sync", window)
+        else:
+            self.run("xdotool", "windowfocus", "--sync", window)
+        self.active(window)
 
     def geometry(self, window):
         """The left, top, width and height of the window's client area on the screen."""

@@ -4,12 +4,13 @@
     dbus-run-session -- run_e2e.py <physcalc binary> <folder for screenshots> <dialog_facts>
 
 The dialogs, their menu items and captions come from the program's tables, through
-tools/dialog_facts (or the JSON file it wrote). It opens every dialog from the menus with the keyboard, solves in each with the mouse and
-the keyboard, reads results through the clipboard, checks the error box, closing and
-reopening, the worked solution that Ctrl+Shift+C copies, an open dialog through minimising
-and restoring the main window, both decimal separators, and that closing the main window
-ends the program with status 0. It writes a PNG of the main window and of every dialog
-into the folder.
+tools/dialog_facts (or the JSON file it wrote). It opens every dialog from the menus with the
+keyboard, solves in each with the mouse and the keyboard, reads results through the
+clipboard, checks the error box and the keys typed after it, closing and reopening, a
+minimised dialog chosen from the menu again, the worked solution that Ctrl+Shift+C copies, an
+open dialog through minimising and restoring the main window, both decimal separators, and
+that closing the main window ends the program with status 0. It writes a PNG of the main
+window and of every dialog into the folder.
 """
 import os
 import sys
@@ -26,6 +27,14 @@ def off_taskbar(desktop, window, name):
     wait_for(f"{name} is kept off the taskbar",
              lambda: "_NET_WM_STATE_SKIP_TASKBAR"
              in desktop.run("xprop", "-id", window, "_NET_WM_STATE"))
+
+
+def restored(desktop, window, name):
+    """Shown, neither minimised nor hidden by the window manager."""
+    desktop.shown(window)
+    state = desktop.run("xprop", "-id", window, "_NET_WM_STATE")
+    if "_NET_WM_STATE_HIDDEN" in state:
+        raise StepFailed(f"{name} is still minimised: {state.strip()}")
 
 
 def copy_worked_solution(desktop, user, form):
@@ -82,8 +91,12 @@ def session(desktop, binary, dialogs, locale, separator, shots):
     desktop.key("Return")
     desktop.gone(box)
     desktop.active(window)
+    # The keys typed next land in the field that had the focus.
+    desktop.type("5")
+    expect("a field typed into after the error box", user.read(form.field("m")), "25")
     expect("the bad field after the error box", user.read(form.field("q")), "abc")
     expect("the empty field after the error box", user.read(form.field("Q")), "")
+    user.fill(form.field("m"), "2")
     user.fill(form.field("q"), "46000000")
     desktop.key("Return")
     expect("the solve after the error box", user.read(form.field("Q")), user.number("92000"))
@@ -94,6 +107,12 @@ def session(desktop, binary, dialogs, locale, separator, shots):
     window, form = user.open(form3)
     expect("a reopened field", user.read(form.field("q")), "")
     expect("a reopened unit box", user.read(form.box("m")), "г")
+
+    # Minimised and chosen from the menu again, it comes back restored and active.
+    desktop.run("xdotool", "windowminimize", "--sync", window, check=True)
+    desktop.gone(window)
+    window, form = user.open(form3)
+    restored(desktop, window, "the minimised dialog chosen from the menu")
 
     copy_worked_solution(desktop, user, form)
 
