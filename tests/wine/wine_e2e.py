@@ -1,147 +1,58 @@
 #!/usr/bin/python3
-"""physcalc.exe under Wine, on a private X server with openbox, driven from outside with the
-keyboard as a user drives it.
+"""physcalc.exe under Wine, on private X servers, driven from outside with the keyboard as a
+user drives it.
 
     wine_e2e.py WINE_SH PROGRAM_FOLDER DIALOG_FACTS_JSON SCREENSHOT_FOLDER
 
-In a Russian locale (Wine then reports ",") it opens every dialog from its menu, solves in
-each, checks that the dialogs are kept off the taskbar and the main window not, reads the
-error box and a help box, copies the worked solution with Ctrl+Shift+C, changes
-the user's decimal symbol while the program runs, and closes the main window. In the C locale
-it starts the program from a folder whose path holds Cyrillic letters and spaces, solves, and
-ends the Windows session. It writes a PNG of every window into the screenshot folder.
+In a Russian locale (Wine then reports ","), with openbox managing the windows, it opens
+every dialog from its menu and solves in each, checks that the dialogs are kept off the
+taskbar and the main window not, brings a minimised dialog back from the menu, copies the
+worked solution with Ctrl+Shift+C, changes the user's decimal symbol while the program runs,
+and closes the main window. With Wine placing and activating the windows itself, as Windows
+does, on the screens pupils have, it checks that every window lies wholly on the screen and
+at its designed place on a 1920 × 1080 one, and the error and help boxes: their texts, the box
+brought to the front by a click on the main window, and the keys typed after the box landing
+in the field that had the focus. In the C locale it starts the program from a folder whose
+path holds Cyrillic letters and spaces, solves with a fractional result written with ".",
+and ends the Windows session. It writes a PNG of every window into the screenshot folder.
 """
+import contextlib
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-import outcome  # noqa: E402
-import worked_solution  # noqa: E402
-from desktop import Desktop, StepFailed, wait_for  # noqa: E402
-from solves import expect, solve_of  # noqa: E402
-from menu import MAIN_CAPTION, open_from_menu  # noqa: E402
-import dialog_facts  # noqa: E402
+from wine_user import Keyboard, Wine, message_box
+import outcome  # noqa: E402 (wine_user puts tests/e2e on the path)
+import worked_solution
+import dialog_facts
+from desktop import Desktop, StepFailed, wait_for
+from menu import MAIN_CAPTION
+from screens import MAIN_WINDOW, SCREENS, SHOTS_OF, check_place, label
+from solves import expect, solve_of
 
 ERROR_TEXT = "'x' is not a valid floating point value."
 # A quantity label is clicked for its help at this point of the dialog's client area: inside
 # "q = " of the heat-of-combustion dialog, at 56,24 as designed.
 HELP_CLICK = ("Form3", "q", (62, 32))
 
-class Wine:
-    """Programs of the Windows build started in the test's prefix, on the test's desktop."""
 
-    def __init__(self, desktop, wine_sh):
-        self.desktop = desktop
-        self.wine_sh = wine_sh
-
-    def start(self, program, locale):
-        return self.desktop.start([self.wine_sh, program], locale, QT_QPA_PLATFORM="windows")
-
-    def output(self, program, *arguments):
-        done = subprocess.run([self.wine_sh, program, *arguments], env=self.desktop.env,
-                              timeout=60, capture_output=True)
-        if done.returncode != 0:
-            raise StepFailed(f"{os.path.basename(program)} {' '.join(arguments)} failed")
-        return done.stdout.decode("utf-8")
-
-    def run(self, program, *arguments, locale="C.UTF-8"):
-        env = dict(self.desktop.env, LC_ALL=locale, LANG=locale)
-        done = subprocess.run([self.wine_sh, program, *arguments], env=env, timeout=60,
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        if done.returncode != 0:
-            raise StepFailed(f"{os.path.basename(program)} {' '.join(arguments)} failed")
+@contextlib.contextmanager
+def screenshot_on_failure(desktop, shots):
+    """The whole screen as a failed step left it, in wine-failure.png."""
+    try:
+        yield
+    except StepFailed:
+        desktop.screenshot("root", os.path.join(shots, "wine-failure.png"))
+        raise
 
 
-class Keyboard:
-    """A user with the keyboard alone: a dialog's controls reached along its tab order, from
-    the control that its first opening focuses; opened again, it focuses what it last did."""
-
-    def __init__(self, desktop, separator):
-        self.desktop = desktop
-        self.separator = separator
-        self.order, self.at, self.controls = [], 0, {}
-        self.last_focus = {}  # by dialog name
-        self.name = None
-
-    def number(self, text):
-        return text.replace(",", self.separator)
-
-    def open(self, dialog):
-        window = open_from_menu(self.desktop, dialog_facts.menu_path(dialog))
-        self.name, self.order = dialog["name"], dialog["tabOrder"]
-        self.at = self.last_focus.get(self.name, 0)
-        self.controls, self.editable = {}, set()
-        for quantity in dialog["quantities"]:
-            self.controls[quantity["symbol"]] = quantity["field"]
-            if "box" in quantity["unit"]:
-                self.controls[quantity["symbol"] + " unit"] = quantity["unit"]["box"]
-                if quantity["unit"]["style"] == "editable":
-                    self.editable.add(quantity["symbol"] + " unit")
-        return window
-
-    def go(self, symbol):
-        to = self.order.index(self.controls[symbol])
-        steps = (to - self.at) % len(self.order)
-        if steps:
-            self.desktop.key(*["Tab"] * steps)
-        self.at = self.last_focus[self.name] = to
-
-    def fill(self, symbol, text):
-        self.go(symbol)
-        self.desktop.key("ctrl+a", "BackSpace")
-        if text:
-            self.desktop.type(text)
-
-    def unit(self, symbol, how, what):
-        self.go(symbol + " unit")
-        if how == "type":
-            # Cyrillic typed by xdotool comes out wrong under Wine: the unit is pasted.
-            self.desktop.set_clipboard(what)
-            self.desktop.key("ctrl+a", "ctrl+v")
-        elif symbol + " unit" in self.editable:
-            self.desktop.key("alt+Down", "Home", *["Down"] * what, "Return")
-        else:
-            self.desktop.key("Home", *["Down"] * what)
-
-    def read(self, symbol):
-        """The field's text, copied with the keyboard. A marker typed first makes an empty
-        field readable too; it is removed again."""
-        self.go(symbol)
-        self.desktop.set_clipboard("<nothing copied>")
-        self.desktop.key("End")
-        self.desktop.type("|")
-        self.desktop.key("ctrl+a", "ctrl+c")
-        copied = wait_for(f"{symbol} is copied", lambda: (lambda t: t if t.endswith("|") else None)(
-            self.desktop.clipboard()))
-        self.desktop.key("End", "BackSpace")
-        return copied[:-1]
-
-    def solve(self, case):
-        for symbol, how, what in case["units"]:
-            self.unit(symbol, how, what)
-        for symbol, text in case["inputs"].items():
-            self.fill(symbol, self.number(text))
-        self.desktop.key("Return")
-        return self.read(case["target"])
-
-
-def message_box(desktop, wine, folder, caption, besides=()):
-    """A message box: its window, and its caption and text (read by box_text.exe: Wine 8's
-    message box copies nothing on Ctrl+C)."""
-    def find():
-        found = desktop.run("xdotool", "search", "--onlyvisible", "--name", f"^{caption}$").split()
-        found = [w for w in found if w not in besides]
-        return found[0] if found else None
-    box = wait_for(f'a message box captioned "{caption}" appears', find)
-    desktop.active(box)
-    return box, [caption, wine.output(os.path.join(folder, "box_text.exe"), caption)]
-
-
-def off_taskbar(desktop, window, name, off=True):
+def taskbar_state(desktop, window, name, off):
+    """Whether the window manager keeps the window off the taskbar, read from a state the
+    window has: a window without one tells nothing."""
     state = desktop.run("xprop", "-id", window, "_NET_WM_STATE")
+    if "_NET_WM_STATE(ATOM)" not in state:
+        raise StepFailed(f"{name} has no window state to tell its taskbar entry: {state.strip()}")
     if ("_NET_WM_STATE_SKIP_TASKBAR" in state) != off:
         raise StepFailed(f"{name} is {'not ' if off else ''}kept off the taskbar: {state.strip()}")
 
@@ -151,50 +62,35 @@ def solved(user, dialog):
     expect(f"{dialog['name']} solves", user.solve(case), user.number(case["expect"]))
 
 
-def russian_session(desktop, wine, folder, dialogs, shots):
-    program = wine.start(os.path.join(folder, "physcalc.exe"), "ru_RU.UTF-8")
-    user = Keyboard(desktop, ",")
+def russian_session(wine, dialogs, shots):
+    """Managed by openbox."""
+    desktop = wine.desktop
+    program = wine.start()
+    user = Keyboard(desktop, wine, ",")
     main = desktop.window(MAIN_CAPTION, 60)
-    off_taskbar(desktop, main, "the main window", off=False)
+    taskbar_state(desktop, main, "the main window", off=False)
     desktop.screenshot(main, os.path.join(shots, "Form1.png"))
     by_name = {dialog["name"]: dialog for dialog in dialogs}
 
     for dialog in dialogs:
         window = user.open(dialog)
-        off_taskbar(desktop, window, dialog["name"])
+        taskbar_state(desktop, window, dialog["name"], off=True)
         solved(user, dialog)
         desktop.screenshot(window, os.path.join(shots, f"{dialog['name']}.png"))
         desktop.key("alt+F4")
         desktop.gone(window)
+    taskbar_state(desktop, main, "the main window after the dialogs", off=False)
 
-    # The error box: the program's title, the text, the stop icon; the field keeps its text.
+    # Minimised, then chosen from the menu again: restored and active.
     window = user.open(by_name["Form3"])
-    user.fill("q", "x")
-    user.fill("m", "2")
-    desktop.key("Return")
-    box, lines = message_box(desktop, wine, folder, "physcalc")
-    desktop.screenshot(box, os.path.join(shots, "error-box.png"))
-    expect("the error box", lines[:2], ["physcalc", ERROR_TEXT])
-    desktop.key("Return")
-    desktop.gone(box)
-    desktop.active(window)
-    expect("the bad field after the error box", user.read("q"), "x")
-
-    # A help box: captioned as the dialog, its text the quantity's help.
-    name, symbol, (x, y) = HELP_CLICK
-    left, top = desktop.origin(window)
-    desktop.click(left + x, top + y)
-    box, lines = message_box(desktop, wine, folder, by_name[name]["caption"], besides=[window])
-    help_text = next(q["help"] for q in by_name[name]["quantities"] if q["symbol"] == symbol)
-    desktop.screenshot(box, os.path.join(shots, "help-box.png"))
-    expect("the help box", lines[:2], [by_name[name]["caption"], help_text])
-    desktop.key("Return")
-    desktop.gone(box)
-
-    # The worked solution, as plain text and as an HTML table.
-    desktop.key("alt+F4")
+    desktop.run("xdotool", "windowminimize", "--sync", window, check=True)
     desktop.gone(window)
     window = user.open(by_name["Form3"])
+    state = desktop.run("xprop", "-id", window, "_NET_WM_STATE")
+    if "_NET_WM_STATE_HIDDEN" in state:
+        raise StepFailed(f"the minimised dialog chosen from the menu is still minimised: {state}")
+
+    # The worked solution, as plain text and as an HTML table.
     user.unit("m", "type", worked_solution.MASS_UNIT)
     for symbol, text in worked_solution.INPUTS.items():
         user.fill(symbol, text)
@@ -213,10 +109,10 @@ def russian_session(desktop, wine, folder, dialogs, shots):
 
     # The decimal symbol changed while the program runs: the fields keep their texts, the
     # next solve reads and writes the new symbol.
-    window = user.open(by_name["Form8"])
+    user.open(by_name["Form8"])
     expect("Ohm's law with ','", user.solve(dict(units=[("R", "pick", 0)],
                                                  inputs={"U": "1", "R": "4"}, target="I")), "0,25")
-    wine.run(os.path.join(folder, "set_decimal.exe"), ".", locale="ru_RU.UTF-8")
+    wine.run("set_decimal.exe", ".")
     try:
         expect("a result written before the change", user.read("I"), "0,25")
         user.fill("I", "")
@@ -224,53 +120,171 @@ def russian_session(desktop, wine, folder, dialogs, shots):
         desktop.key("Return")
         expect("Ohm's law with '.'", user.read("I"), "0.125")
     finally:
-        wine.run(os.path.join(folder, "set_decimal.exe"), ",", locale="ru_RU.UTF-8")
+        wine.run("set_decimal.exe", ",")
 
     desktop.close_program(program, main)
 
 
-def c_session_from_a_cyrillic_folder(desktop, wine, folder, dialogs):
-    with tempfile.TemporaryDirectory() as scratch:
-        copy = os.path.join(scratch, "Физика 8 класс")
-        shutil.copytree(folder, copy, ignore=lambda at, names: [
-            n for n in names if n.endswith(".exe") and n not in ("physcalc.exe", "end_session.exe")])
-        program = wine.start(os.path.join(copy, "physcalc.exe"), "C.UTF-8")
-        user = Keyboard(desktop, ".")
-        desktop.window(MAIN_CAPTION, 60)
-        form3 = next(dialog for dialog in dialogs if dialog["name"] == "Form3")
-        user.open(form3)
-        solved(user, form3)
-        # The end of the Windows session ends the program as closing its main window does.
-        wine.run(os.path.join(copy, "end_session.exe"), MAIN_CAPTION)
-        wait_for("the program ends at the session's end", lambda: program.poll() is not None)
+def empty_spot(desktop, window):
+    """A point of the window where no control stands: low on the left of its client area."""
+    left, top, _, height = desktop.geometry(window)
+    return left + 8, top + height - 8
+
+
+def click_on(desktop, window):
+    """Makes a window of Wine's own active, as a click on it does."""
+    desktop.click(*empty_spot(desktop, window))
+    desktop.active(window)
+
+
+def stacked_on_top(desktop, window):
+    """Whether the window is the topmost of the screen's windows."""
+    tree = desktop.run("xwininfo", "-root", "-children")
+    children = [line.split()[0] for line in tree.splitlines() if line.strip().startswith("0x")]
+    shown = [w for w in children if "IsViewable" in desktop.run("xwininfo", "-id", w)]
+    return bool(shown) and int(shown[0], 16) == int(window)
+
+
+def boxes_where_wine_activates(wine, user, main, by_name, shots):
+    """The error box and a help box, as Windows shows them, with another program's window
+    open beside physcalc, as a pupil may have one."""
+    desktop = wine.desktop
+    window = user.open(by_name["Form3"])
+    user.fill("q", "x")
+    user.fill("m", "2")
+    with tempfile.TemporaryFile("w+") as activations:
+        # Over the middle of the screen, where the error box stands, not over the spot of
+        # the main window a click goes to.
+        other = wine.start("other_program.exe", "400", "250", "560", "260", output=activations)
+        other_window = desktop.window("Другая программа", 60)
+        desktop.key("Return")
+        box, lines = message_box(desktop, wine, "physcalc")
+        desktop.screenshot(box, os.path.join(shots, "error-box.png"))
+        expect("the error box", lines, ["physcalc", ERROR_TEXT])
+
+        # The pupil switches to the other program, then clicks physcalc's main window: the
+        # box comes to the front, with the keyboard.
+        left, top = desktop.origin(other_window)
+        desktop.click(left + 10, top + 40)
+        desktop.active(other_window)
+        wait_for("the other program is over the error box", lambda: stacked_on_top(desktop, other_window))
+        desktop.click(*empty_spot(desktop, main))
+        wait_for("the error box is in front after a click on the main window",
+                 lambda: stacked_on_top(desktop, box))
+        desktop.active(box)
+
+        # Closed, the box gives the keyboard back to the dialog, the window that was active,
+        # and to its field with the focus: the other program is not activated meanwhile.
+        desktop.key("Return")
+        desktop.gone(box)
+        desktop.active(window)
+        desktop.type("5")
+        expect("a field typed into after the error box", user.read("m"), "25")
+        expect("the bad field after the error box", user.read("q"), "x")
+        activations.seek(0)
+        expect("the other program's activations", activations.read().split(), ["activated"])
+        other.terminate()
+        other.wait(10)
+
+    # A help box: captioned as the dialog, its text the quantity's help; then the dialog is
+    # active again, its field with the focus.
+    name, symbol, (x, y) = HELP_CLICK
+    user.fill("Q", "")
+    left, top = wine.client_origin(by_name[name]["caption"])
+    desktop.click(left + x, top + y)
+    box, lines = message_box(desktop, wine, by_name[name]["caption"], besides=[window])
+    help_text = next(q["help"] for q in by_name[name]["quantities"] if q["symbol"] == symbol)
+    desktop.screenshot(box, os.path.join(shots, "help-box.png"))
+    expect("the help box", lines, [by_name[name]["caption"], help_text])
+    desktop.key("Return")
+    desktop.gone(box)
+    desktop.active(window)
+    desktop.type("7")
+    expect("a field typed into after the help box", user.read("Q"), "7")
+    desktop.key("alt+F4")
+    desktop.gone(window)
+
+
+def visible_frame(desktop, window, designed):
+    """The window as Windows shows it: Wine draws the whole window, its resize borders on the
+    left, the right and the bottom included, which Windows leaves invisible and from which
+    a program places a window (the window is its designed size without them)."""
+    left, top, width, height = desktop.geometry(window)
+    border = (width - designed["width"]) // 2
+    if border < 0 or width - 2 * border != designed["width"] or height - border != designed["height"]:
+        raise StepFailed(f"the window {window}, {width}×{height}, is not its designed "
+                         f"{designed['width']}×{designed['height']} within even borders")
+    return left + border, top, designed["width"], designed["height"]
+
+
+def screens_session(wine_sh, folder, dialogs, size, shots):
+    """Wine places and activates the windows itself, as Windows does, on a screen of this size."""
+    with Desktop(*size, window_manager=False) as desktop, screenshot_on_failure(desktop, shots):
+        wine = Wine(desktop, wine_sh, folder, "ru_RU.UTF-8")
+        program = wine.start()
+        main = desktop.window(MAIN_CAPTION, 60)
+        user = Keyboard(desktop, wine, ",", lambda m: click_on(desktop, m))
+        windows = [("Form1", main, MAIN_WINDOW)]
+        for dialog in dialogs:
+            windows.append((dialog["name"], user.open(dialog), dialog["window"]))
+        for name, window, designed in windows:
+            check_place(desktop, visible_frame(desktop, window, designed),
+                        f"{name} on the {label(size)} screen", designed, size)
+            if size == SHOTS_OF:
+                desktop.screenshot(window, os.path.join(shots, f"screens-{label(size)}-{name}.png"))
+        if size == SHOTS_OF:
+            desktop.screenshot("root", os.path.join(shots, f"screens-{label(size)}.png"))
+            boxes_where_wine_activates(wine, user, main, {d["name"]: d for d in dialogs}, shots)
+        click_on(desktop, main)
+        desktop.key("alt+F4")
+        wait_for("the program ends", lambda: program.poll() is not None)
         if program.returncode != 0:
             raise StepFailed(f"the program ended with status {program.returncode}")
 
 
-def stop_wineserver():
-    """Ends the wineserver of the test's own prefix, and with it the prefix's processes."""
-    prefix = os.environ.get("PHYSCALC_WINE_PREFIX")
-    if prefix:
-        subprocess.run(["wineserver", "-k"], env=dict(os.environ, WINEPREFIX=prefix),
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+def c_session_from_a_cyrillic_folder(wine_sh, folder, dialogs, shots):
+    with tempfile.TemporaryDirectory() as scratch, Desktop() as desktop, \
+            screenshot_on_failure(desktop, shots):
+        copy = os.path.join(scratch, "Физика 8 класс")
+        shutil.copytree(folder, copy, ignore=lambda at, names: [
+            n for n in names if n.endswith(".exe") and n not in (
+                "physcalc.exe", "end_session.exe", "clipboard_text.exe")])
+        wine = Wine(desktop, wine_sh, copy, "C.UTF-8")
+        program = wine.start()
+        user = Keyboard(desktop, wine, ".")
+        desktop.window(MAIN_CAPTION, 60)
+        # A fractional result: the C locale's "." where the Russian one writes ",".
+        ohms_law = next(dialog for dialog in dialogs if dialog["name"] == "Form8")
+        user.open(ohms_law)
+        solved(user, ohms_law)
+        # The end of the Windows session ends the program as closing its main window does.
+        wine.run("end_session.exe", MAIN_CAPTION)
+        wait_for("the program ends at the session's end", lambda: program.poll() is not None)
+        if program.returncode != 0:
+            raise StepFailed(f"the program ended with status {program.returncode}")
 
 
 def main():
     wine_sh, folder, facts, shots = sys.argv[1:5]
     dialogs = dialog_facts.read(facts)
     os.makedirs(shots, exist_ok=True)
-    with Desktop() as desktop:
-        wine = Wine(desktop, wine_sh)
-        # A wineserver of the prefix's that outlived a desktop would serve the old display.
-        stop_wineserver()
-        try:
-            russian_session(desktop, wine, folder, dialogs, shots)
-            c_session_from_a_cyrillic_folder(desktop, wine, folder, dialogs)
-        except StepFailed:
-            desktop.screenshot("root", os.path.join(shots, "wine-failure.png"))
-            raise
-        finally:
-            stop_wineserver()
+    # Each session has an X server of its own: the prefix's wineserver, and with it Wine's
+    # desktop process, which keeps the display it first saw, ends between them.
+    settings = Wine(None, wine_sh, folder, "ru_RU.UTF-8")
+    try:
+        settings.stop()
+        settings.managed(True)
+        with Desktop() as desktop, screenshot_on_failure(desktop, shots):
+            russian_session(Wine(desktop, wine_sh, folder, "ru_RU.UTF-8"), dialogs, shots)
+        settings.stop()
+        settings.managed(False)
+        for size in SCREENS:
+            screens_session(wine_sh, folder, dialogs, size, shots)
+            settings.stop()
+        settings.managed(True)
+        c_session_from_a_cyrillic_folder(wine_sh, folder, dialogs, shots)
+    finally:
+        settings.stop()
 
 
 if __name__ == "__main__":
