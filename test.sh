@@ -38,7 +38,7 @@ pass() {
   fi
   tests_left_out "$folder" || sound=false
   if ((${#arguments[@]})) && [ "$(tests_chosen "$folder" "${arguments[@]}")" = 0 ]; then
-    echo "Ran no test: none of $folder's matches ${arguments[*]} (ctest -N there lists them)"
+    echo "Ran no test: no test of $folder/ matches ${arguments[*]} (ctest -N there lists them)"
     ran_none+=("$name")
   else
     (cd "$top/$folder" &&
