@@ -12,7 +12,7 @@ tests_left_out() {
     printf -v list '%s, ' "${fields[@]:2}"
     echo "Left out: the ${fields[1]} tests of ${fields[0]}, which need ${list%, }"
     for tool in "${fields[@]:2}"; do
-      if [ "${CI-}" = true ] && installed_here "$tool"; then
+      if [ "${CI-}" = true ] && test_sh_installs "$tool"; then
         echo "  test.sh installs $tool: under CI this fails the pass"
         status=1
       fi
@@ -21,10 +21,10 @@ tests_left_out() {
   return "$status"
 }
 
-# installed_here TOOL: whether test.sh installs the tool: it is one of its packages, or a
+# test_sh_installs TOOL: whether test.sh installs the tool: it is one of its packages, or a
 # program in the folders where the packages put theirs, though the build missed it (as when
 # it is off PATH).
-installed_here() {
+test_sh_installs() {
   local package folder
   for package in "${program_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}"; do
     [ "$package" = "$1" ] && return 0

@@ -25,7 +25,8 @@ const char *KnownReason(const std::string &test) {
 }
 
 class SkipCheck : public ::testing::EmptyTestEventListener {
-    // Before the result printer sees the case, so that a failure added here is printed.
+    // GoogleTest tells a listener appended after its printer first of a case's end, so a
+    // failure added here is printed with the case.
     void OnTestEnd(const ::testing::TestInfo &info) override {
         if (!info.result()->Skipped()) return;
         const std::string test = std::string(info.test_suite_name()) + "." + info.name();
