@@ -4,12 +4,16 @@
 # AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer, and built for Windows under
 # Wine. The first run on a machine also builds Qt for Windows (see the README). Arguments go to
 # ctest (for example -R Behaviour, or -L unit for the fast tests: with -L unit or -L ui only
-# what those tests run is built). A pass that fails does not stop the next; the status is 1
-# when any failed.
+# what those tests run is built). Each pass says which tests its build left out for want of
+# their tools, and which cases skipped as known. A pass that fails does not stop the next. A
+# pass whose build has no test that the arguments choose says so and runs none; the status is
+# 1 when any pass failed, or when no pass ran a test. Under CI (CI=true) a pass fails when its
+# build left tests out for want of a tool that this script installs.
 set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
 source "$top/scripts/setup.sh"
 source "$top/scripts/windows_setup.sh"
+source "$top/scripts/pass_report.sh"
 install_packages "${program_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}"
 russian_locale
 
@@ -22,17 +26,28 @@ for ((i = 0; i < ${#arguments[@]}; ++i)); do
   fi
 done
 
-failed=()
+failed=() ran=() ran_none=()
 # pass NAME BUILD-FUNCTION FOLDER CMAKE-OPTION...: builds the folder and runs its tests.
 pass() {
-  local name=$1 build=$2 folder=$3
+  local name=$1 build=$2 folder=$3 sound=true
   shift 3
   echo "== $name"
-  if "$build" "$folder" "${targets[@]}" "$@" &&
-     (cd "$top/$folder" && ctest --output-on-failure --parallel "$(nproc)" "${arguments[@]}"); then
+  if ! "$build" "$folder" "${targets[@]}" "$@"; then
+    failed+=("$name")
     return 0
   fi
-  failed+=("$name")
+  tests_left_out "$folder" || sound=false
+  if ((${#arguments[@]})) && [ "$(tests_chosen "$folder" "${arguments[@]}")" = 0 ]; then
+    echo "Ran no test: no test of $folder/ matches ${arguments[*]} (ctest -N there lists them)"
+    ran_none+=("$name")
+  else
+    (cd "$top/$folder" &&
+     ctest --output-on-failure --no-tests=error --parallel "$(nproc)" "${arguments[@]}") ||
+      sound=false
+    known_skips "$folder"
+    ran+=("$name")
+  fi
+  $sound || failed+=("$name")
 }
 
 pass "as built for users" build_into build -DBUILD_TESTING=ON
@@ -45,7 +60,21 @@ unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
 
 pass "built for Windows, under Wine" build_windows_into build-windows -DBUILD_TESTING=ON
 
+# passes NAME...: the names on one line.
+passes() {
+  local line
+  printf -v line '%s; ' "$@"
+  echo "${line%; }"
+}
+if ((${#ran_none[@]})); then
+  if ((${#ran[@]})); then
+    echo "Ran no test: $(passes "${ran_none[@]}")"
+  else
+    echo "No pass ran a test: none matches ${arguments[*]}"
+    failed+=("${ran_none[@]}")
+  fi
+fi
 if ((${#failed[@]})); then
-  printf 'Failed: %s\n' "${failed[@]}"
+  echo "Failed: $(passes "${failed[@]}")"
   exit 1
 fi

@@ -1,5 +1,5 @@
-// The application object: its title, the error box's text and the one failure handler,
-// the decimal separator it reads, and the real message boxes.
+// The application object: its title, the error box's text and the one failure handler, the
+// arithmetic it establishes, the decimal separator it reads, and the real message boxes.
 #include "app/application.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +13,12 @@
 #include <QTimer>
 
 #include "app/program.h"
+#include "arithmetic_modes.h"
 #include "dialogs/formula_dialog.h"
 #include "dialogs/registry.h"
 #include "numbers/numbers.h"
 #include "program_fixture.h"
+#include "qt_main.h"
 #include "ui/message_box.h"
 
 namespace {
@@ -48,6 +50,11 @@ TEST(ErrorBoxText, EndsInAPeriodUnlessItEndsInOneOrBelow) {
     };
     for (const auto &row : rows)
         EXPECT_EQ(app::ErrorBoxText(QString::fromUtf8(row.message)), QString::fromUtf8(row.text));
+}
+
+// qt_main.cpp disturbs the arithmetic before it makes the application object.
+TEST(Application, EstablishesTheArithmeticAtStartUp) {
+    EXPECT_EQ(ModesAfterStartUp(), kExtendedToNearest);
 }
 
 // The dialogs write results with the separator of the locale, read again when Qt announces
@@ -117,9 +124,10 @@ TEST(RealBoxes, AScreenReaderReadsTheirText) {
     }
 }
 
-// A failure through the real error box, closed with Enter: the dialog is active again with
-// the focus where it was, its fields as the failure left them, and it computes again.
-TEST(FailureHandler, ShowsOneBoxThenGivesTheDialogBack) {
+// A failure through the real error box, closed with Enter: the arithmetic established again,
+// whatever the failed solve left it in, the dialog active again with the focus where it was,
+// its fields as the failure left them, and it computes again.
+TEST(FailureHandler, ShowsOneBoxEstablishesTheArithmeticThenGivesTheDialogBack) {
     dialogs::FormulaDialog dialog(*dialogs::FindTable("Form3"));
     dialog.present();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
@@ -138,8 +146,10 @@ TEST(FailureHandler, ShowsOneBoxThenGivesTheDialogBack) {
         }
     });
     closer.start(10);
+    DisturbArithmetic();
     QTest::keyClick(q, Qt::Key_Return);
     closer.stop();
+    EXPECT_EQ(CurrentModes(), kExtendedToNearest);
 
     EXPECT_EQ(shown, QStringList(static_cast<app::Application *>(qApp)->title() +
                                  "|'x' is not a valid floating point value."));

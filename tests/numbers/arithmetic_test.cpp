@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
-
+#include "arithmetic_modes.h"
 #include "numbers/numbers.h"
 
 using namespace numbers;
@@ -35,35 +34,28 @@ TEST(Arithmetic, ExpressionsKeepExtendedPrecisionUntilStored) {
     EXPECT_EQ(Store(Ext(1e16) + 1.0 - 1e16), 1);
 }
 
-std::uint16_t ControlWord() {
-    std::uint16_t word;
-    asm volatile("fnstcw %0" : "=m"(word));
-    return word;
-}
-void SetControlWord(std::uint16_t word) { asm volatile("fldcw %0" : : "m"(word)); }
-
-// 1 + 2^-60 - 1 from operands the compiler cannot fold: 2^-60 beside 1 needs a 64-bit
-// significand, in 53 bits the sum rounds to 1.
+// 1 + 2^-60 - 1 in Ext, from operands the compiler cannot fold: 2^-60 beside 1 needs a
+// 64-bit significand, in 53 bits the sum rounds to 1.
 long double TinyAfterOne() {
     volatile double one = 1, tiny = 0x1p-60;
     return (Ext(one) + tiny - one).value();
 }
 
-// The x87 control word's precision (bits 8-9) and rounding (bits 10-11) fields.
-constexpr std::uint16_t kPrecision = 0x0300, kRounding = 0x0C00;
-constexpr std::uint16_t kPrecision53 = 0x0200, kRoundingTowardZero = 0x0C00;
+// 1 - 2^-60 in doubles: 1 when rounded to nearest, the double below 1 when toward zero.
+double OneLessTiny() {
+    volatile double one = 1, tiny = 0x1p-60;
+    return one - tiny;
+}
 
-TEST(Arithmetic, RunsWithA64BitSignificandRestoredAfterTheUnitWasPutIn53Bits) {
-    const std::uint16_t start = ControlWord();
-    EXPECT_EQ(TinyAfterOne(), 0x1p-60L);
-
-    SetControlWord((start & ~(kPrecision | kRounding)) | kPrecision53 | kRoundingTowardZero);
+TEST(Arithmetic, IsEstablishedInBothUnitsFrom53BitsRoundingTowardZero) {
+    DisturbArithmetic();
     EXPECT_EQ(TinyAfterOne(), 0.0L);
-    EstablishExtendedArithmetic();
-    EXPECT_EQ(ControlWord() & (kPrecision | kRounding), kPrecision);
-    EXPECT_EQ(TinyAfterOne(), 0x1p-60L);
+    EXPECT_EQ(OneLessTiny(), 1 - 0x1p-53);
 
-    SetControlWord(start);
+    EstablishExtendedArithmetic();
+    EXPECT_EQ(CurrentModes(), kExtendedToNearest);
+    EXPECT_EQ(TinyAfterOne(), 0x1p-60L);
+    EXPECT_EQ(OneLessTiny(), 1.0);
 }
 
 }  // namespace
