@@ -5,10 +5,10 @@
 namespace ui {
 
 QFont DesignFont(const FontSpec &designed, Text text) {
-    QStringList families = FacesFor(designed.face);
-    families << QString::fromUtf8(designed.face);
+    const Faces faces = FacesFor(designed.face);
     QFont font;
-    font.setFamilies(families);
+    font.setFamilies(faces.families + QStringList{QString::fromUtf8(designed.face)});
+    font.setStretch(faces.stretch);
     font.setPixelSize(designed.pixelSize);
     font.setBold(designed.bold);
     if (text == Text::Fixed) font.setStyleStrategy(QFont::NoFontMerging);
