@@ -29,10 +29,14 @@ def wine(env, wine_sh, *command):
     return done.returncode, done.stdout.decode("utf-8", "replace")
 
 
+def narrow_files(prefix):
+    return glob.glob(os.path.join(prefix, "drive_c", "windows", "Fonts", "*Narrow*"))
+
+
 def narrow_faces(env, wine_sh, prefix):
     """The narrow faces that Wine could load in the prefix: files in its Fonts folder, and the
     faces it lists in the registry, where it also writes those that fontconfig shows it."""
-    files = glob.glob(os.path.join(prefix, "drive_c", "windows", "Fonts", "*Narrow*"))
+    files = narrow_files(prefix)
     status, listed = wine(env, wine_sh, "reg", "query", FONTS_KEY)
     if status != 0:
         raise StepFailed(f"reg query {FONTS_KEY} failed")
@@ -53,7 +57,7 @@ def main():
         try:
             # wine.sh makes the prefix with the build's faces, the narrow ones among them.
             wine(env, wine_sh, "cmd", "/c", "exit")
-            for face in glob.glob(os.path.join(prefix, "drive_c", "windows", "Fonts", "*Narrow*")):
+            for face in narrow_files(prefix):
                 os.remove(face)
             status, output = wine(env, wine_sh, dialogs_test, "--gtest_filter=" + ":".join(TESTS))
             left = narrow_faces(env, wine_sh, prefix)
