@@ -1,11 +1,9 @@
 #include "app/command_line.h"
 
-#include <string_view>
-
 namespace app {
 namespace {
 
-constexpr const char *kUsage =
+constexpr std::string_view kUsage =
     "Usage: physcalc [--help | --version]\n"
     "A calculator of school physics formulas of grades 8 and 9, in Russian.\n"
     "Without an option it opens its main window.\n"
@@ -15,20 +13,15 @@ constexpr const char *kUsage =
 
 }  // namespace
 
-std::optional<int> AnswerCommandLine(int argc, const char *const *argv, std::FILE *out,
-                                     std::FILE *err) {
+std::optional<CommandLineAnswer> AnswerCommandLine(int argc, const char *const *argv) {
     if (argc < 2) return std::nullopt;
     const std::string_view option = argv[1];
-    if (option == "--help") {
-        std::fputs(kUsage, out);
-        return 0;
-    }
-    if (option == "--version") {
-        std::fputs("physcalc " PHYSCALC_VERSION "\n", out);
-        return 0;
-    }
-    std::fprintf(err, "physcalc: unknown option '%s'; see physcalc --help\n", argv[1]);
-    return 2;
+    if (option == "--help") return CommandLineAnswer{0, std::string(kUsage)};
+    if (option == "--version") return CommandLineAnswer{0, "physcalc " PHYSCALC_VERSION "\n"};
+    return CommandLineAnswer{
+        2, "physcalc: unknown option '" + std::string(option) + "'; see physcalc --help\n"};
 }
+
+std::string_view CommandLineUsage() { return kUsage; }
 
 }  // namespace app

@@ -1,15 +1,18 @@
-#include <cstdio>
 #include <optional>
 
 #include "app/application.h"
 #include "app/command_line.h"
+#include "app/command_line_output.h"
 #include "app/display_required.h"
 #include "app/main_window.h"
 #include "app/program.h"
 #include "app/session_end.h"
 
 int main(int argc, char **argv) {
-    if (const auto status = app::AnswerCommandLine(argc, argv, stdout, stderr)) return *status;
+    if (const auto answer = app::AnswerCommandLine(argc, argv)) {
+        app::SayAnswer(*answer);
+        return answer->status;
+    }
     // Qt opens the window system as the application object is made.
     std::optional<app::Application> application;
     {

@@ -36,7 +36,7 @@ public:
         auto *button = new QPushButton(text, client_);
         button->setGeometry(ui::ToQRect(control.geometry));
         button->setDefault(true);
-        fontAtFirstShow(button, font, ui::Text::Fixed);
+        fontAtFirstShow(button, font, ui::Text::Caption(text));
         place(control, button);
         return button;
     }
@@ -81,7 +81,7 @@ private:
             qFatal("%s: %s is a label, which sizes itself to its text: its row gives LabelAt",
                    table_.name, control.name);
         auto *label = new QLabel(Text(text), client_);
-        fontAtFirstShow(label, table_.fonts.labels, ui::Text::Fixed);
+        fontAtFirstShow(label, table_.fonts.labels, ui::Text::Caption(label->text()));
         // It takes its size once it has its font.
         label->move(geometry.topLeft());
         place(control, label);

@@ -1,17 +1,40 @@
 #include "ui/design_font.h"
 
+#include <QFontMetrics>
+#include <algorithm>
+
 #include "ui/font_faces.h"
 
 namespace ui {
+namespace {
 
-QFont DesignFont(const FontSpec &designed, Text text) {
-    QStringList families = FacesFor(designed.face);
-    families << QString::fromUtf8(designed.face);
+// Whether the face that the font loads without searching others has every character.
+bool ShowsWhole(const QFont &font, const QString &text) {
+    const QFontMetrics metrics(font);
+    const QList<uint> characters = text.toUcs4();
+    return std::all_of(characters.begin(), characters.end(),
+                       [&](uint character) { return metrics.inFontUcs4(character); });
+}
+
+}  // namespace
+
+Text Text::Caption(const QString &caption) {
+    Text text(Fixed);
+    text.caption_ = caption;
+    return text;
+}
+
+QFont DesignFont(const FontSpec &designed, const Text &text) {
+    const Faces faces = FacesFor(designed.face);
     QFont font;
-    font.setFamilies(families);
+    font.setFamilies(faces.families + QStringList{QString::fromUtf8(designed.face)});
+    font.setStretch(faces.stretch);
     font.setPixelSize(designed.pixelSize);
     font.setBold(designed.bold);
-    if (text == Text::Fixed) font.setStyleStrategy(QFont::NoFontMerging);
+    if (text.fixed()) {
+        font.setStyleStrategy(QFont::NoFontMerging);
+        if (!ShowsWhole(font, text.caption())) font.setStyleStrategy(QFont::PreferDefault);
+    }
     return font;
 }
 

@@ -1,20 +1,37 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 
 #include "ui/design.h"
 
 namespace ui {
 
-enum class Text {
-    Typed,  // anything a user types, which other faces may have to show
-    Fixed,  // a caption the installed face shows whole, which needs no other faces
+// What a control shows, as far as its font is concerned.
+class Text {
+public:
+    enum Kind {
+        Typed,  // anything a user types, which other faces may have to show
+        Fixed,  // a caption the installed face shows whole, which needs no other faces
+    };
+    Text(Kind kind) : fixed_(kind == Fixed) {}  // NOLINT: a kind alone is a text of that kind
+
+    // A fixed caption given with its text, which needs other faces only for a character the
+    // installed face lacks ("t₁ = ": Liberation Sans has no subscript digits).
+    static Text Caption(const QString &caption);
+
+    bool fixed() const { return fixed_; }
+    const QString &caption() const { return caption_; }
+
+private:
+    bool fixed_;
+    QString caption_;
 };
 
 // The designed font: the installed faces that show the designed one (ui/font_faces.h), then
 // the designed face itself, so that families().last() names it. Pixel sizes are character
 // heights. A font for fixed texts leaves out the search for faces to fall back on, which is
 // most of the cost of loading a font.
-QFont DesignFont(const FontSpec &designed, Text text = Text::Typed);
+QFont DesignFont(const FontSpec &designed, const Text &text = Text::Typed);
 
 }  // namespace ui
