@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "numbers/numbers.h"
 
@@ -30,13 +30,15 @@ const RootRow kRoots[] = {
     {1, 0, 0, 0, RootSign::Plus, "a double root of 0"},
     {1, 0, -4, 2, RootSign::Plus, "−2 and 2"},
     {-1, 0, 4, 2, RootSign::Minus, "2 and −2, a < 0"},
-    // s = v₀·t + a·t²/2 with v₀ = −10 м/с, a = 2 м/с², s = −16 м: back through −16 м at 2 с and 8 с.
+    // s = v₀·t + a·t²/2 with v₀ = −10 м/с, a = 2 м/с², s = −16 м: at −16 м after 2 с and 8 с.
     {1, -10, 16, 2, RootSign::Minus, "2 and 8"},
     // Braking, v₀ = 10 м/с, a = −2 м/с², s = 16 м: there at 2 с, and again at 8 с had it gone on.
     {-1, 10, -16, 2, RootSign::Plus, "2 and 8, a < 0"},
 };
 
-std::string Named(RootSign sign) { return sign == RootSign::Plus ? "the plus root" : "the minus root"; }
+std::string Named(RootSign sign) {
+    return sign == RootSign::Plus ? "the plus root" : "the minus root";
+}
 
 TEST(Quadratic, GivesTheSmallestNonNegativeRootAndWhichItIs) {
     for (const RootRow &row : kRoots) {
@@ -54,10 +56,8 @@ TEST(Quadratic, FailsWithoutARealRootOrWithOnlyNegativeOnes) {
         double a, b, c;
         const char *why;
     } rows[] = {
-        {1, 0, 1, "a negative discriminant"},
-        {1, 3, 2, "−1 and −2"},
-        {-1, -3, -2, "−1 and −2, a < 0"},
-        {1, 2, 1, "a double root of −1"},
+        {1, 0, 1, "a negative discriminant"}, {1, 3, 2, "−1 and −2"},
+        {-1, -3, -2, "−1 and −2, a < 0"},     {1, 2, 1, "a double root of −1"},
         {1e-20, 1, 1, "−1 and about −1e20"},
     };
     for (const auto &row : rows)
