@@ -135,6 +135,36 @@ const SolveCase kSolves[] = {
     {"Form16 p", "Form16", {{"V", "36"}, {"m", "500"}}, {{"V", "км/ч"}, {"m", "г"}}, "p", "5"},
     {"Form16 V", "Form16", {{"p", "5"}, {"m", "500"}}, {{"V", "м/с"}, {"m", "г"}}, "V", "10"},
     {"Form16 m in г", "Form16", {{"p", "5"}, {"V", "10"}}, {{"V", "м/с"}, {"m", "г"}}, "m", "500"},
+    // Displacement in uniformly accelerated motion: s = v₀·t + a·t²/2; the time is the
+    // smallest t ≥ 0, and t = s/v₀ where a = 0.
+    {"Form26 s", "Form26", {{"v0", "5"}, {"a", "2"}, {"t", "4"}},
+     {{"s", "м"}, {"v0", "м/с"}, {"t", "с"}}, "s", "36"},
+    {"Form26 s in км from v0 in кмч and t in мин", "Form26",
+     {{"v0", "72"}, {"a", "0,5"}, {"t", "1"}},
+     {{"s", "км"}, {"v0", "км/ч"}, {"t", "мин"}}, "s", "2,1"},
+    {"Form26 v0", "Form26", {{"s", "36"}, {"a", "2"}, {"t", "4"}},
+     {{"s", "м"}, {"v0", "м/с"}, {"t", "с"}}, "v0", "5"},
+    {"Form26 v0 in кмч from s in км", "Form26", {{"s", "2,1"}, {"a", "0,5"}, {"t", "1"}},
+     {{"s", "км"}, {"v0", "км/ч"}, {"t", "мин"}}, "v0", "72"},
+    {"Form26 a", "Form26", {{"s", "36"}, {"v0", "5"}, {"t", "4"}},
+     {{"s", "м"}, {"v0", "м/с"}, {"t", "с"}}, "a", "2"},
+    {"Form26 a of braking", "Form26", {{"s", "40"}, {"v0", "20"}, {"t", "4"}},
+     {{"s", "м"}, {"v0", "м/с"}, {"t", "с"}}, "a", "-5"},
+    {"Form26 t by the quadratic", "Form26", {{"s", "36"}, {"v0", "5"}, {"a", "2"}},
+     {{"s", "м"}, {"v0", "м/с"}, {"t", "с"}}, "t", "4"},
+    {"Form26 t from rest", "Form26", {{"s", "100"}, {"v0", "0"}, {"a", "2"}},
+     {{"s", "м"}, {"v0", "м/с"}, {"t", "с"}}, "t", "10"},
+    {"Form26 t of braking, the first time there", "Form26",
+     {{"s", "16"}, {"v0", "10"}, {"a", "-2"}},
+     {{"s", "м"}, {"v0", "м/с"}, {"t", "с"}}, "t", "2"},
+    {"Form26 t in мин from s in км and v0 in кмч", "Form26",
+     {{"s", "2,1"}, {"v0", "72"}, {"a", "0,5"}},
+     {{"s", "км"}, {"v0", "км/ч"}, {"t", "мин"}}, "t", "1"},
+    {"Form26 t by the other root, backwards first", "Form26",
+     {{"s", "-16"}, {"v0", "-10"}, {"a", "2"}},
+     {{"s", "м"}, {"v0", "м/с"}, {"t", "с"}}, "t", "2"},
+    {"Form26 t of uniform motion", "Form26", {{"s", "100"}, {"v0", "5"}, {"a", "0"}},
+     {{"s", "м"}, {"v0", "м/с"}, {"t", "с"}}, "t", "20"},
 };
 
 const FailureCase kFailures[] = {
@@ -291,6 +321,21 @@ const FailureCase kFailures[] = {
       {{"Q", "Дж"}, {"m", "кг"}}}, "Invalid floating point operation."},
     {{"Form17 letters in t1", "Form17", {{"c", "4200"}, {"m", "2"}, {"t1", "x"}, {"t2", "100"}},
       {{"Q", "Дж"}, {"m", "кг"}}}, "'x' is not a valid floating point value."},
+    // Form26's time: no t ≥ 0, or t = s/v₀ where a = 0 with its own failures.
+    {{"Form26 t where braking stops short of s", "Form26", {{"s", "30"}, {"v0", "10"}, {"a", "-2"}},
+      {{"s", "м"}, {"v0", "м/с"}, {"t", "с"}}}, "Invalid floating point operation."},
+    {{"Form26 t where s lies behind", "Form26", {{"s", "-16"}, {"v0", "10"}, {"a", "2"}},
+      {{"s", "м"}, {"v0", "м/с"}, {"t", "с"}}}, "Invalid floating point operation."},
+    {{"Form26 t of a body at rest", "Form26", {{"s", "5"}, {"v0", "0"}, {"a", "0"}},
+      {{"s", "м"}, {"v0", "м/с"}, {"t", "с"}}}, "Floating point division by zero."},
+    {{"Form26 t of a body at rest where it stands", "Form26", {{"s", "0"}, {"v0", "0"}, {"a", "0"}},
+      {{"s", "м"}, {"v0", "м/с"}, {"t", "с"}}}, "Invalid floating point operation."},
+    {{"Form26 t of uniform motion away from s", "Form26", {{"s", "-10"}, {"v0", "5"}, {"a", "0"}},
+      {{"s", "м"}, {"v0", "м/с"}, {"t", "с"}}}, "Invalid floating point operation."},
+    {{"Form26 v0 over a time of 0", "Form26", {{"s", "36"}, {"a", "2"}, {"t", "0"}},
+      {{"s", "м"}, {"v0", "м/с"}, {"t", "с"}}}, "Floating point division by zero."},
+    {{"Form26 a from 0 over a time of 0", "Form26", {{"s", "0"}, {"v0", "5"}, {"t", "0"}},
+      {{"s", "м"}, {"v0", "м/с"}, {"t", "с"}}}, "Invalid floating point operation."},
 };
 
 class Solves : public SolveTest, public ::testing::WithParamInterface<std::tuple<SolveCase, UnitEntry>> {};
