@@ -165,6 +165,21 @@ const SolveCase kSolves[] = {
      {{"s", "м"}, {"v0", "м/с"}, {"t", "с"}}, "t", "2"},
     {"Form26 t of uniform motion", "Form26", {{"s", "100"}, {"v0", "5"}, {"a", "0"}},
      {{"s", "м"}, {"v0", "м/с"}, {"t", "с"}}, "t", "20"},
+    // The law of universal gravitation: F = G·m₁·m₂/r², G = 6,67·10⁻¹¹ Н·м²/кг²; two ships of
+    // 50 000 т a kilometre apart, two bodies of a tonne a metre apart.
+    {"Form27 F between ships in т at 1 км", "Form27",
+     {{"m1", "50000"}, {"m2", "50000"}, {"r", "1"}},
+     {{"m1", "т"}, {"m2", "т"}, {"r", "км"}}, "F", "0,16675"},
+    {"Form27 F of bodies in кг at 1 м", "Form27", {{"m1", "1000"}, {"m2", "1000"}, {"r", "1"}},
+     {{"m1", "кг"}, {"m2", "кг"}, {"r", "м"}}, "F", "6,67E-5"},
+    {"Form27 m1 in т", "Form27", {{"F", "0,16675"}, {"m2", "50000"}, {"r", "1"}},
+     {{"m1", "т"}, {"m2", "т"}, {"r", "км"}}, "m1", "50000"},
+    {"Form27 m2 in г", "Form27", {{"F", "6,67e-5"}, {"m1", "1"}, {"r", "1"}},
+     {{"m1", "т"}, {"m2", "г"}, {"r", "м"}}, "m2", "1000000"},
+    {"Form27 r", "Form27", {{"F", "6,67e-5"}, {"m1", "1000"}, {"m2", "1000"}},
+     {{"m1", "кг"}, {"m2", "кг"}, {"r", "м"}}, "r", "1"},
+    {"Form27 r in км", "Form27", {{"F", "0,16675"}, {"m1", "50000"}, {"m2", "50000"}},
+     {{"m1", "т"}, {"m2", "т"}, {"r", "км"}}, "r", "1"},
 };
 
 const FailureCase kFailures[] = {
@@ -336,6 +351,17 @@ const FailureCase kFailures[] = {
       {{"s", "м"}, {"v0", "м/с"}, {"t", "с"}}}, "Floating point division by zero."},
     {{"Form26 a from 0 over a time of 0", "Form26", {{"s", "0"}, {"v0", "5"}, {"t", "0"}},
       {{"s", "м"}, {"v0", "м/с"}, {"t", "с"}}}, "Invalid floating point operation."},
+    // Form27 divides by r², by the other mass or by F, and takes a square root.
+    {{"Form27 F at a distance of 0", "Form27", {{"m1", "1"}, {"m2", "1"}, {"r", "0"}},
+      {{"m1", "кг"}, {"m2", "кг"}, {"r", "м"}}}, "Floating point division by zero."},
+    {{"Form27 m1 over an m2 of 0", "Form27", {{"F", "1"}, {"m2", "0"}, {"r", "1"}},
+      {{"m1", "кг"}, {"m2", "кг"}, {"r", "м"}}}, "Floating point division by zero."},
+    {{"Form27 m2 from no force and an m1 of 0", "Form27", {{"F", "0"}, {"m1", "0"}, {"r", "1"}},
+      {{"m1", "кг"}, {"m2", "кг"}, {"r", "м"}}}, "Invalid floating point operation."},
+    {{"Form27 r over a force of 0", "Form27", {{"F", "0"}, {"m1", "1"}, {"m2", "1"}},
+      {{"m1", "кг"}, {"m2", "кг"}, {"r", "м"}}}, "Floating point division by zero."},
+    {{"Form27 r from a negative force", "Form27", {{"F", "-1"}, {"m1", "1"}, {"m2", "1"}},
+      {{"m1", "кг"}, {"m2", "кг"}, {"r", "м"}}}, "Invalid floating point operation."},
 };
 
 class Solves : public SolveTest, public ::testing::WithParamInterface<std::tuple<SolveCase, UnitEntry>> {};

@@ -43,6 +43,9 @@ HAND_WRITTEN = {
                    target="p", expect="5"),
     "Form26": dict(units=[("v0", "type", "км/ч"), ("t", "pick", 0)],
                    inputs={"s": "36", "v0": "18", "a": "2"}, target="t", expect="4"),
+    "Form27": dict(units=[("m1", "pick", 2), ("m2", "type", "т"), ("r", "pick", 1)],
+                   inputs={"m1": "50000", "m2": "50000", "r": "1"}, target="F",
+                   expect="0,16675"),
 }
 
 
