@@ -72,16 +72,24 @@ public:
         }
     }
 
+    // A constant's text holds the decimal separator of the user's settings, which the
+    // label's face may lack.
+    void constantLabel(const ControlSpec &control, const Constant &constant) {
+        built.constants.push_back({&constant, label(control, "", ui::Text::Typed)});
+    }
+
     BuiltControls built;
 
 private:
-    QLabel *label(const ControlSpec &control, const char *text) {
+    QLabel *label(const ControlSpec &control, const char *text, ui::Text kind = ui::Text::Fixed) {
         const QRect geometry = ui::ToQRect(control.geometry);
         if (!geometry.size().isNull())
             qFatal("%s: %s is a label, which sizes itself to its text: its row gives LabelAt",
                    table_.name, control.name);
         auto *label = new QLabel(Text(text), client_);
-        fontAtFirstShow(label, table_.fonts.labels, ui::Text::Caption(label->text()));
+        // A fixed caption takes other faces only for a character its own face lacks.
+        fontAtFirstShow(label, table_.fonts.labels,
+                        kind.fixed() ? ui::Text::Caption(label->text()) : kind);
         // It takes its size once it has its font.
         label->move(geometry.topLeft());
         place(control, label);
@@ -115,6 +123,13 @@ BuiltControls BuildControls(const DialogTable &table, QWidget *client, Rows &row
             make.built.clear = make.button(control, Text(table.clearCaption), table.fonts.button2);
             continue;
         }
+        const auto constant = std::find_if(
+            table.constants.begin(), table.constants.end(),
+            [&](const Constant &each) { return each.label == std::string_view(control.name); });
+        if (constant != table.constants.end()) {
+            make.constantLabel(control, *constant);
+            continue;
+        }
         const auto owner = std::find_if(rows.begin(), rows.end(), [&](const Row &row) {
             return PartOf(*row.quantity, control.name) != Part::None;
         });
@@ -125,6 +140,8 @@ BuiltControls BuildControls(const DialogTable &table, QWidget *client, Rows &row
     for (const Row &row : rows)
         if (!row.label || !row.field || (UnitBoxOf(*row.quantity) && !row.box))
             qFatal("%s: the layout lacks a control of %s", table.name, row.quantity->symbol.id);
+    if (make.built.constants.size() != table.constants.size())
+        qFatal("%s: the layout lacks the label of a constant", table.name);
     return std::move(make.built);
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "dialogs/constant_labels.h"
 #include "dialogs/dialog_rows.h"
 #include "ui/design_font.h"
 
@@ -24,11 +25,12 @@ struct BuiltControls {
     QPushButton *clear = nullptr;    // Button2
     std::vector<std::pair<const ControlSpec *, QWidget *>> controls;  // in creation order
     std::vector<FontAtFirstShow> fonts;
+    std::vector<ConstantLabel> constants;  // their labels, still without their texts
 };
 
 // Makes every control of the layout on the client area, both buttons default buttons, and
-// gives the rows theirs. A control no quantity owns, or a quantity without its controls, is
-// a table fault.
+// gives the rows theirs. A control that no quantity or constant owns, or a quantity or
+// constant without its controls, is a table fault.
 BuiltControls BuildControls(const DialogTable &table, QWidget *client, Rows &rows);
 
 }  // namespace dialogs

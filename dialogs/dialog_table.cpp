@@ -8,6 +8,12 @@ const Quantity *FindQuantity(const DialogTable &table, std::string_view symbol) 
     return nullptr;
 }
 
+const Constant *FindConstant(const DialogTable &table, std::string_view symbol) {
+    for (const Constant &constant : table.constants)
+        if (constant.symbol.id == symbol) return &constant;
+    return nullptr;
+}
+
 const std::string &FormulaOf(const DialogTable &table, const SolveStep &step) {
     return step.formula ? *step.formula : table.formula;
 }

@@ -76,6 +76,16 @@ struct Quantity {
     std::variant<UnitBoxSpec, UnitLabelSpec> unit;
 };
 
+// A constant of the formula, which the dialog shows in a label of its own ("G = 6,67·10⁻¹¹
+// Н·м²/кг²", with the decimal separator in use) and the steps read; not a field.
+struct Constant {
+    Symbol symbol;      // "G"
+    const char *name;   // in words: "Гравитационная постоянная"
+    double value;       // in its unit
+    const char *unit;   // written as a fixed unit: "Н*м^2/кг^2"
+    const char *label;  // the label that shows it: "Label9"
+};
+
 // What a solve step reads through, by the quantities' symbols: the texts of the fields and
 // unit boxes at the moment of the call.
 class Inputs {
@@ -86,6 +96,11 @@ public:
     virtual double toBase(std::string_view symbol, double value) = 0;
     // A working-unit value, in the unit that the quantity's unit box names.
     virtual double fromBase(std::string_view symbol, double value) = 0;
+    // The table's constant with this symbol, in its unit.
+    virtual double constant(std::string_view symbol) = 0;
+    // Where a step solves by another formula than its own for the values read (t = s/v₀
+    // where a = 0), the formula it solved by this time, as printed for pupils.
+    virtual void solvedBy(std::string_view formula) = 0;
 
 protected:
     ~Inputs() = default;
@@ -95,7 +110,8 @@ protected:
 struct SolveStep {
     const char *target;  // the target's symbol
     // The dialog's formula solved for the target, as printed for pupils: "m = Q/q"; none
-    // where the dialog's formula as it stands gives the target.
+    // where the dialog's formula as it stands gives the target. Where the step may solve by
+    // another one (Inputs::solvedBy), this is the one it solves by for most values.
     std::optional<std::string> formula;
     std::function<double(Inputs &in)> solve;
 };
@@ -129,6 +145,7 @@ struct DialogTable {
     // "/" for a quotient: "Q = q·m".
     std::string formula;
     std::vector<Quantity> quantities;
+    std::vector<Constant> constants = {};
     std::vector<ControlSpec> layout;  // also Button1 "Вычислить" and Button2, the Clear button
     std::vector<SolveStep> steps;
     const char *clearCaption = kLatinC;
@@ -138,6 +155,8 @@ struct DialogTable {
 
 // The quantity with this symbol; nullptr when the table has none.
 const Quantity *FindQuantity(const DialogTable &table, std::string_view symbol);
+// The constant with this symbol; nullptr when the table has none.
+const Constant *FindConstant(const DialogTable &table, std::string_view symbol);
 
 // The unit box of a quantity, or nullptr where it has a fixed unit label.
 inline const UnitBoxSpec *UnitBoxOf(const Quantity &quantity) {

@@ -27,6 +27,17 @@ double FieldReader::fromBase(std::string_view symbol, double value) {
     return numbers::FromBase(set, unit, value);
 }
 
+double FieldReader::constant(std::string_view symbol) {
+    const Constant *constant = FindConstant(record_.table(), symbol);
+    if (!constant)
+        qFatal("%s has no constant %.*s", record_.table().name, static_cast<int>(symbol.size()),
+               symbol.data());
+    record_.readConstant(*constant);
+    return constant->value;
+}
+
+void FieldReader::solvedBy(std::string_view formula) { record_.solvedBy(std::string(formula)); }
+
 std::pair<const numbers::UnitSet &, std::string> FieldReader::unitOf(
     std::string_view symbol) const {
     const ui::UnitBox *box = rows_[symbol].box;

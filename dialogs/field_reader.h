@@ -15,6 +15,8 @@ public:
     double parse(std::string_view symbol) override;
     double toBase(std::string_view symbol, double value) override;
     double fromBase(std::string_view symbol, double value) override;
+    double constant(std::string_view symbol) override;
+    void solvedBy(std::string_view formula) override;
 
 private:
     // The set of the quantity's unit box, and the unit the box's text names now.

@@ -40,6 +40,7 @@ FormulaDialog::FormulaDialog(const DialogTable &table, numbers::NumberFormat for
 
     client_ = ui::FixedClientArea(ui::ToQRect(table.window).size() - ui::kStandardFrame, this);
     built_ = BuildControls(table, client_, rows_);
+    WriteConstants(built_.constants, format_);
     connect(built_.compute, &QPushButton::clicked, this, ui::Guarded([this] { solve(); }));
     connect(built_.clear, &QPushButton::clicked, this, ui::Guarded([this] { clearFields(); }));
 
@@ -55,6 +56,14 @@ FormulaDialog::FormulaDialog(const DialogTable &table, numbers::NumberFormat for
     }
     solution_ = new SolutionOffer(rows_, this);
     firstFocus_ = OrderTabs(table, built_.controls);
+}
+
+void FormulaDialog::setNumberFormat(const numbers::NumberFormat &format) {
+    format_ = format;
+    WriteConstants(built_.constants, format_);
+    // Before the first show the labels have no font yet, and take their sizes with it.
+    if (setUp_)
+        for (const ConstantLabel &constant : built_.constants) constant.label->adjustSize();
 }
 
 void FormulaDialog::present() {

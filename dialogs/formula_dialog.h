@@ -26,8 +26,9 @@ public:
 
     const DialogTable &table() const { return table_; }
 
-    // The decimal separator of the fields' texts, from the next solve pass on.
-    void setNumberFormat(const numbers::NumberFormat &format) { format_ = format; }
+    // The decimal separator of the fields' texts, from the next solve pass on, and of the
+    // constants the dialog shows, at once.
+    void setNumberFormat(const numbers::NumberFormat &format);
 
     // Makes the dialog visible, restored where it was minimised, in front and active; not
     // modal.

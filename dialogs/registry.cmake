@@ -1,7 +1,7 @@
 # physcalc_registered_dialogs(VAR): the numbers N of the lines PHYSCALC_DIALOG(N) of
-# registry.def, in order, as the preprocessor reads them: blanks may lead a line.
+# tables/registry.def, in order, as the preprocessor reads them: blanks may lead a line.
 function(physcalc_registered_dialogs var)
-  set(registry ${PROJECT_SOURCE_DIR}/dialogs/registry.def)
+  set(registry ${PROJECT_SOURCE_DIR}/dialogs/tables/registry.def)
   file(STRINGS ${registry} lines REGEX "^[ \t]*PHYSCALC_DIALOG\\(")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${registry})
   set(numbers)

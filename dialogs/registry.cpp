@@ -5,13 +5,13 @@
 namespace dialogs {
 
 #define PHYSCALC_DIALOG(N) const DialogTable &TForm##N();
-#include "dialogs/registry.def"
+#include "dialogs/tables/registry.def"
 #undef PHYSCALC_DIALOG
 
 std::span<const DialogTable *const> Registry() {
     static const std::array tables{
 #define PHYSCALC_DIALOG(N) &TForm##N(),
-#include "dialogs/registry.def"
+#include "dialogs/tables/registry.def"
 #undef PHYSCALC_DIALOG
     };
     return tables;

@@ -1,5 +1,5 @@
 #pragma once
-// The formula dialogs' tables, in menu order (dialogs/registry.def).
+// The formula dialogs' tables, in menu order (dialogs/tables/registry.def).
 
 #include <span>
 

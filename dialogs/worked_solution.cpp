@@ -21,6 +21,10 @@ std::string WithUnit(const std::string &number, std::string_view unit) {
     return number + std::string(kNoBreakSpace) + numbers::PrintUnit(unit);
 }
 
+std::string ValueShown(const Constant &constant, const NumberFormat &format) {
+    return WithUnit(numbers::PrintNumber(constant.value, format), constant.unit);
+}
+
 // The unit a given value was typed in: its box's text, the working unit while the box is
 // empty, or the fixed unit.
 std::string_view TypedUnit(const StepRecord::Given &given) {
@@ -32,24 +36,31 @@ bool InWorkingUnit(const std::optional<std::string> &unit, const Quantity &quant
     return !unit || unit->empty() || *unit == WorkingUnit(quantity);
 }
 
-// A formula text cut into the quantities' printed symbols (the longest that fits) and the
-// characters between them.
+std::string WithValue(const Symbol &symbol, const std::string &value) {
+    return std::string(symbol.printed) + " = " + value;
+}
+
+// A formula text cut into the printed symbols of the quantities and constants (the longest
+// that fits) and the characters between them.
 struct Token {
-    const Quantity *quantity;  // nullptr for an operator, a bracket or a blank
+    const Symbol *symbol;  // nullptr for an operator, a bracket or a blank
     std::string_view text;
 };
 
 std::vector<Token> Tokens(const DialogTable &table, std::string_view formula) {
+    std::vector<const Symbol *> symbols;
+    for (const Quantity &quantity : table.quantities) symbols.push_back(&quantity.symbol);
+    for (const Constant &constant : table.constants) symbols.push_back(&constant.symbol);
     std::vector<Token> tokens;
     for (size_t at = 0; at < formula.size();) {
-        const Quantity *longest = nullptr;
-        for (const Quantity &quantity : table.quantities) {
-            const std::string_view printed = quantity.symbol.printed;
+        const Symbol *longest = nullptr;
+        for (const Symbol *symbol : symbols) {
+            const std::string_view printed = symbol->printed;
             if (formula.substr(at, printed.size()) == printed &&
-                (!longest || printed.size() > std::string_view(longest->symbol.printed).size()))
-                longest = &quantity;
+                (!longest || printed.size() > std::string_view(longest->printed).size()))
+                longest = symbol;
         }
-        const size_t length = longest ? std::string_view(longest->symbol.printed).size()
+        const size_t length = longest ? std::string_view(longest->printed).size()
                                       : numbers::FirstCharacterLength(formula.substr(at));
         tokens.push_back({longest, formula.substr(at, length)});
         at += length;
@@ -60,16 +71,16 @@ std::vector<Token> Tokens(const DialogTable &table, std::string_view formula) {
 // The expression with each symbol replaced by its value and unit; products and quotients
 // of values get blanks around their signs, and a negative or squared value brackets.
 std::string Substitute(const std::vector<Token> &tokens,
-                       const std::vector<std::pair<const Quantity *, std::string>> &values) {
+                       const std::vector<std::pair<const Symbol *, std::string>> &values) {
     std::string text;
     for (size_t i = 0; i < tokens.size(); ++i) {
         const Token &token = tokens[i];
-        if (!token.quantity) {
+        if (!token.symbol) {
             text += token.text == "·" ? " · " : token.text == "/" ? " / " : std::string(token.text);
             continue;
         }
         const auto value = std::find_if(values.begin(), values.end(),
-                                        [&](const auto &v) { return v.first == token.quantity; });
+                                        [&](const auto &v) { return v.first == token.symbol; });
         if (value == values.end()) {
             text += token.text;
             continue;
@@ -129,25 +140,32 @@ Blocks Write(const StepRecord &record, const NumberFormat &format) {
               [&](const auto &a, const auto &b) { return row(a.quantity) < row(b.quantity); });
 
     Blocks blocks;
-    std::vector<std::pair<const Quantity *, std::string>> values;
+    std::vector<std::pair<const Symbol *, std::string>> values;
     for (const StepRecord::Given &g : given) {
+        const Symbol &symbol = g.quantity->symbol;
         const std::string typed = WithUnit(numbers::PrintTyped(g.text, format), TypedUnit(g));
-        blocks.given.push_back(Printed(*g.quantity) + " = " + typed);
+        blocks.given.push_back(WithValue(symbol, typed));
         if (InWorkingUnit(g.unit, *g.quantity)) {
             blocks.converted.emplace_back();
-            values.emplace_back(g.quantity, typed);
+            values.emplace_back(&symbol, typed);
             continue;
         }
         const std::string working =
             WithUnit(numbers::PrintNumber(g.working, format), WorkingUnit(*g.quantity));
         blocks.converted.push_back(working);
-        blocks.convertedLines.push_back(Printed(*g.quantity) + " = " + working);
-        values.emplace_back(g.quantity, working);
+        blocks.convertedLines.push_back(WithValue(symbol, working));
+        values.emplace_back(&symbol, working);
+    }
+    // The constants are given too, in their units, after what the pupil typed.
+    for (const Constant *constant : record.constants()) {
+        blocks.given.push_back(ConstantShown(*constant, format));
+        blocks.converted.emplace_back();
+        values.emplace_back(&constant->symbol, ValueShown(*constant, format));
     }
     blocks.find = Printed(target) + " — ?";
 
     blocks.solution.push_back(table.formula);
-    const std::string &solved = FormulaOf(table, step);
+    const std::string &solved = record.formula();
     if (solved != table.formula) blocks.solution.push_back(solved);
     const size_t equals = solved.find(" = ");
     std::string substitution =
@@ -222,6 +240,11 @@ void StepRecord::parsed(std::string_view symbol, std::string text, double value)
     given_.push_back({FindQuantity(*table_, symbol), std::move(text), std::nullopt, value});
 }
 
+void StepRecord::readConstant(const Constant &constant) {
+    if (std::find(constants_.begin(), constants_.end(), &constant) == constants_.end())
+        constants_.push_back(&constant);
+}
+
 void StepRecord::converted(std::string_view symbol, std::string unit, double value) {
     for (Given &given : given_) {
         if (given.quantity->symbol.id != symbol) continue;
@@ -240,12 +263,16 @@ WorkedSolution WriteSolution(const StepRecord &record, const NumberFormat &forma
     return {Html(blocks), Plain(blocks)};
 }
 
-std::vector<const Quantity *> SymbolsIn(const DialogTable &table, std::string_view formula) {
-    std::vector<const Quantity *> symbols;
+std::string ConstantShown(const Constant &constant, const NumberFormat &format) {
+    return WithValue(constant.symbol, ValueShown(constant, format));
+}
+
+std::vector<const Symbol *> SymbolsIn(const DialogTable &table, std::string_view formula) {
+    std::vector<const Symbol *> symbols;
     for (const Token &token : Tokens(table, formula))
-        if (token.quantity &&
-            std::find(symbols.begin(), symbols.end(), token.quantity) == symbols.end())
-            symbols.push_back(token.quantity);
+        if (token.symbol &&
+            std::find(symbols.begin(), symbols.end(), token.symbol) == symbols.end())
+            symbols.push_back(token.symbol);
     return symbols;
 }
 

@@ -33,6 +33,9 @@ public:
     void convertedResult(std::string unit, double working);
     // The value written into the target's field.
     void wrote(double value) { written_ = value; }
+    void readConstant(const Constant &constant);
+    // The formula the step solved by, where it is not the step's own.
+    void solvedBy(std::string formula) { solvedBy_ = std::move(formula); }
 
     // A given quantity, in the order the step read them.
     struct Given {
@@ -44,6 +47,12 @@ public:
     const DialogTable &table() const { return *table_; }
     const SolveStep &step() const { return *step_; }
     const std::vector<Given> &given() const { return given_; }
+    // The constants the step read, in the order it read them.
+    const std::vector<const Constant *> &constants() const { return constants_; }
+    // The formula the step solved by this time.
+    const std::string &formula() const {
+        return solvedBy_ ? *solvedBy_ : FormulaOf(*table_, *step_);
+    }
     const std::optional<std::string> &resultUnit() const { return resultUnit_; }
     double working() const { return resultUnit_ ? working_ : written_; }
     double written() const { return written_; }
@@ -52,6 +61,8 @@ private:
     const DialogTable *table_;
     const SolveStep *step_;
     std::vector<Given> given_;
+    std::vector<const Constant *> constants_;
+    std::optional<std::string> solvedBy_;
     std::optional<std::string> resultUnit_;
     double working_ = 0;
     double written_ = 0;
@@ -64,8 +75,12 @@ struct WorkedSolution {
 
 WorkedSolution WriteSolution(const StepRecord &record, const numbers::NumberFormat &format);
 
-// The quantities whose printed symbols the formula text names, in the order they stand
-// there, each once: SymbolsIn(Form13, "t = (v − v₀)/a") -> t, V, V0, a.
-std::vector<const Quantity *> SymbolsIn(const DialogTable &table, std::string_view formula);
+// A constant as its dialog shows it and a solution lists it, with the format's separator:
+// "G = 6,67·10⁻¹¹ Н·м²/кг²".
+std::string ConstantShown(const Constant &constant, const numbers::NumberFormat &format);
+
+// The symbols of the quantities and constants that the formula text names, in the order
+// they stand there, each once: SymbolsIn(Form13, "t = (v − v₀)/a") -> t, V, V0, a.
+std::vector<const Symbol *> SymbolsIn(const DialogTable &table, std::string_view formula);
 
 }  // namespace dialogs

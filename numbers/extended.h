@@ -11,6 +11,8 @@
 //   Store(Ext(1e-200) * 1e-200)        -> 0
 // The operands are finite doubles and an expression holds a few operations,
 // so no intermediate value leaves the extended range.
+// π enters an expression as the extended value nearest to it, not as the double nearest to it:
+//   kPi.value() -> 0xC90FDAA22168C235p-62L     Store(kPi) -> 3.141592653589793
 
 #include <limits>
 
@@ -37,6 +39,8 @@ private:
     constexpr Ext(long double value, int) : value_(value) {}
     long double value_;
 };
+
+inline constexpr Ext kPi = Ext::Extended(3.14159265358979323846264338327950288L);
 
 // The non-negative square root.
 Ext Sqrt(Ext a);

@@ -10,6 +10,7 @@
 #include "numbers/number_text.h"
 #include "numbers/parse.h"
 #include "numbers/printed.h"
+#include "numbers/quadratic.h"
 #include "numbers/unit_names.h"
 #include "numbers/units.h"
 #include "numbers/utf8.h"

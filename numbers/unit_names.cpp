@@ -31,6 +31,11 @@ constexpr BaseUnit kBaseUnits[] = {
     {"с", "секунда", "секунду", true},
     {"мин", "минута", "минуту", true},
     {"ч", "час", "", true},
+    // The degree sign and the Cyrillic capital С.
+    {"°С", "градус Цельсия"},
+    {"дптр", "диоптрия", "диоптрию"},
+    {"Гц", "герц"},
+    {"%", "процент"},
 };
 
 constexpr std::pair<std::string_view, std::string_view> kPrefixes[] = {
@@ -105,13 +110,24 @@ std::string Product(std::string_view text) {
     }
 }
 
+// The words of what follows the "/": one factor, or a product in brackets, which is read
+// "на" and then as it stands: "(кг*°С)" is "на килограмм-градус Цельсия".
+std::string Divisor(std::string_view text) {
+    if (text.starts_with('(') && text.ends_with(')') && text.size() > 2) {
+        const std::string product = Product(text.substr(1, text.size() - 2));
+        return product.empty() ? product : "на " + product;
+    }
+    const std::optional<Factor> divisor = FactorOf(text);
+    return divisor ? Denominator(*divisor) : std::string();
+}
+
 std::string Composed(std::string_view unit) {
     const size_t slash = unit.find('/');
     std::string words = Product(unit.substr(0, slash));
     if (words.empty() || slash == std::string_view::npos) return words;
-    const std::optional<Factor> divisor = FactorOf(unit.substr(slash + 1));
-    if (!divisor) return {};
-    return words + " " + Denominator(*divisor);
+    const std::string divisor = Divisor(unit.substr(slash + 1));
+    if (divisor.empty()) return {};
+    return words + " " + divisor;
 }
 
 }  // namespace

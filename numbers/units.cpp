@@ -83,6 +83,20 @@ constexpr UnitEntry kArea[] = {
     {"м^2", Times<1000000>, DividedBy<1000000>},
     {"км^2", Times<1000000000000>, DividedBy<1000000000000>},
 };
+constexpr UnitEntry kPower[] = {
+    {"Вт", Unchanged, Unchanged},
+    {"кВт", Times<kKilo>, DividedBy<kKilo>},
+};
+// The currents of school circuits, in amperes and milliamperes.
+constexpr UnitEntry kSmallCurrent[] = {
+    {"А", Unchanged, Unchanged},
+    {"мА", DividedBy<kKilo>, Times<kKilo>},
+};
+constexpr UnitEntry kFrequency[] = {
+    {"Гц", Unchanged, Unchanged},
+    {"кГц", Times<kKilo>, DividedBy<kKilo>},
+    {"МГц", Times<kMega>, DividedBy<kMega>},
+};
 constexpr UnitEntry kSpeed[] = {
     {"м/с", Unchanged, Unchanged},
     {"км/ч", KilometresPerHourToBase, KilometresPerHourFromBase},
@@ -110,6 +124,9 @@ const UnitSet ShortTimeUnits{"с", kShortTime};
 const UnitSet LengthUnits{"м", kLength};
 const UnitSet AreaUnits{"мм^2", kArea};
 const UnitSet SpeedUnits{"м/с", kSpeed};
+const UnitSet PowerUnits{"Вт", kPower};
+const UnitSet SmallCurrentUnits{"А", kSmallCurrent};
+const UnitSet FrequencyUnits{"Гц", kFrequency};
 
 double ToBase(const UnitSet &set, std::string_view unit, double value) {
     return Store(Find(set, unit).toBase(value));

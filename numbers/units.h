@@ -4,6 +4,7 @@
 //   ToBase(MassUnits, "г", 500)      -> 0.5       FromBase(MassUnits, "т", 2500) -> 2.5
 //   ToBase(SpeedUnits, "км/ч", 72)   -> 20        FromBase(SpeedUnits, "км/ч", 20) -> 72
 //   ToBase(AreaUnits, "км^2", 1e300) -> EOverflow
+//   ToBase(SmallCurrentUnits, "мА", 250) -> 0.25   FromBase(FrequencyUnits, "МГц", 1e8) -> 100
 //   ToBase(MassUnits, "", 5)         -> 5 (the empty text is the working unit)
 //   ToBase(MassUnits, "Кг", 5)       -> EConvertError "'Кг' is not a valid unit"
 // Texts are compared exactly, case included, nothing trimmed.
@@ -37,6 +38,9 @@ extern const UnitSet ShortTimeUnits;
 extern const UnitSet LengthUnits;
 extern const UnitSet AreaUnits;
 extern const UnitSet SpeedUnits;
+extern const UnitSet PowerUnits;
+extern const UnitSet SmallCurrentUnits;
+extern const UnitSet FrequencyUnits;
 
 double ToBase(const UnitSet &set, std::string_view unit, double value);
 double FromBase(const UnitSet &set, std::string_view unit, double value);

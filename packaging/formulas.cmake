@@ -2,14 +2,16 @@
 # and ".formula"), in registry order, for the texts that list them:
 #   FORMULAS_TEXT  " * Закон Ома" a line, for the package description
 #   FORMULAS_XML   "<li>Закон Ома: I = U/R</li>" a line, for the AppStream metadata
-#   FORMULAS_MAN   ".IP \(bu 2" and "Закон Ома: I = U/R" a formula, for the manual pages
+#   FORMULAS_MAN   ".IP \(bu 2" and "Закон Ома: I = U/R" a formula, for the manual pages,
+#                  a blank line above the first and none between the others (".PD 0" after
+#                  the first, ".PD" after the last)
 include(${PROJECT_SOURCE_DIR}/dialogs/registry.cmake)
 physcalc_registered_dialogs(registered)
 set(text_lines)
 set(xml_lines)
 set(man_lines)
 foreach(number IN LISTS registered)
-  set(table ${PROJECT_SOURCE_DIR}/dialogs/unit${number}.cpp)
+  set(table ${PROJECT_SOURCE_DIR}/dialogs/tables/unit${number}.cpp)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
   file(READ ${table} source)
   foreach(field caption formula)
@@ -25,4 +27,5 @@ foreach(number IN LISTS registered)
 endforeach()
 string(JOIN "\n" FORMULAS_TEXT ${text_lines})
 string(JOIN "\n" FORMULAS_XML ${xml_lines})
-string(JOIN "\n" FORMULAS_MAN ${man_lines})
+list(INSERT man_lines 2 ".PD 0")
+string(JOIN "\n" FORMULAS_MAN ${man_lines} ".PD")

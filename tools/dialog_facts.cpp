@@ -19,6 +19,7 @@
 
 #include "dialogs/drop_downs.h"
 #include "dialogs/registry.h"
+#include "dialogs/worked_solution.h"
 #include "numbers/numbers.h"
 
 namespace {
@@ -111,6 +112,19 @@ QJsonObject Facts(const Quantity &quantity) {
 
 const numbers::NumberFormat kComma{U','};
 
+// A constant and its label, which shows it with ",": "G = 6,67·10⁻¹¹ Н·м²/кг²".
+QJsonObject Facts(const Constant &constant) {
+    return {
+        {"symbol", Text(constant.symbol.id)},
+        {"printed", Text(constant.symbol.printed)},
+        {"name", Text(constant.name)},
+        {"value", constant.value},
+        {"unit", Text(constant.unit)},
+        {"label", Text(constant.label)},
+        {"labelCaption", Text(ConstantShown(constant, kComma))},
+    };
+}
+
 // A dialog's fields as typed, by symbol, every unit box as it starts, empty: in its working
 // unit.
 class TypedFields final : public Inputs {
@@ -128,6 +142,8 @@ public:
     double fromBase(std::string_view symbol, double value) override {
         return numbers::FromBase(*UnitBoxOf(*FindQuantity(table_, symbol))->set, "", value);
     }
+    double constant(std::string_view symbol) override { return FindConstant(table_, symbol)->value; }
+    void solvedBy(std::string_view) override {}
 
 private:
     const DialogTable &table_;
@@ -163,6 +179,8 @@ QJsonObject DerivedSolve(const DialogTable &table) {
 QJsonObject Facts(const DialogTable &table) {
     QJsonArray quantities;
     for (const Quantity &quantity : table.quantities) quantities.append(Facts(quantity));
+    QJsonArray constants;
+    for (const Constant &constant : table.constants) constants.append(Facts(constant));
     return {
         {"name", Text(table.name)},
         {"caption", Text(table.caption)},
@@ -172,6 +190,7 @@ QJsonObject Facts(const DialogTable &table) {
         {"clearCaption", Text(table.clearCaption)},
         {"tabOrder", TabOrder(table)},
         {"quantities", quantities},
+        {"constants", constants},
         {"derivedSolve", DerivedSolve(table)},
     };
 }

@@ -79,6 +79,12 @@ TEST_F(Accessibility, EveryDialogNamesEveryFieldAndBoxAndGivesEachLabelItsField)
                                        QString::fromUtf8(quantity.name));
             EXPECT_EQ(label(quantity.symbol.id)->buddy(), field);
         }
+        for (const auto &constant : dialog->table().constants) {
+            auto *shown = dialog->findChild<QLabel *>(constant.label);
+            EXPECT_EQ(Name(shown), QString::fromUtf8(constant.symbol.id) + ", " +
+                                       QString::fromUtf8(constant.name));
+            EXPECT_FALSE(Description(shown).isEmpty());
+        }
         // Qt names a box after its text once it holds one (its label gives the name on
         // Linux), so the name is what the box carries.
         for (auto *box : dialog->findChildren<ui::UnitBox *>()) {
@@ -90,6 +96,27 @@ TEST_F(Accessibility, EveryDialogNamesEveryFieldAndBoxAndGivesEachLabelItsField)
                           numbers::UnitInWords(box->itemText(i).toStdString()));
         }
     }
+}
+
+// A constant is written with the separator in use, and again when it changes, at the size
+// of its new text; a screen reader hears its value and its unit in words.
+TEST_F(Accessibility, AConstantIsShownAndSpokenWithTheSeparatorInUse) {
+    open("Form27");
+    auto *shown = dialog_->findChild<QLabel *>("Label6");
+    const auto expectShown = [&](const char *text, const char *description) {
+        EXPECT_EQ(shown->text().toStdString(),
+                  QString::fromUtf8(text).replace('~', QChar(0x00A0)).toStdString());
+        EXPECT_EQ(shown->width(), shown->sizeHint().width());
+        EXPECT_EQ(Name(shown).toStdString(), "G, Гравитационная постоянная");
+        EXPECT_EQ(Description(shown).toStdString(), description);
+    };
+    expectShown("G = 6,67·10⁻¹¹~Н·м²/кг²",
+                "6,67E-11 ньютон-квадратный метр на квадратный килограмм");
+    // The Arabic decimal separator, wider than the comma.
+    dialog_->setNumberFormat(numbers::NumberFormat(U'٫'));
+    expectShown("G = 6٫67·10⁻¹¹~Н·м²/кг²",
+                "6٫67E-11 ньютон-квадратный метр на квадратный килограмм");
+    dialog_->setNumberFormat(kComma);
 }
 
 std::vector<QObject *> changed;

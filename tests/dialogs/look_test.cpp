@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "dialogs/registry.h"
+#include "dialogs/worked_solution.h"
 #include "program_fixture.h"
 #include "ui/designed_geometry.h"
 #include "ui/designed_look.h"
@@ -153,6 +154,11 @@ QStringList Design(const DialogTable &table) {
             if (!box && name == std::get<dialogs::UnitLabelSpec>(q.unit).name)
                 look << Line(name, at, {}, std::get<dialogs::UnitLabelSpec>(q.unit).text, "label");
         }
+        for (const dialogs::Constant &constant : table.constants)
+            if (name == constant.label)
+                look << Line(name, at, {},
+                             QString::fromStdString(dialogs::ConstantShown(constant, kComma)),
+                             "label");
     }
     look << "labels: " + Face(table.fonts.labels) << "fields: " + Face(table.fonts.fields)
          << "boxes: " + Face(table.fonts.boxes)

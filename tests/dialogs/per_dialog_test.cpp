@@ -11,7 +11,7 @@
 namespace {
 
 // Every label of every dialog: a quantity label with help shows it in a box captioned
-// with the dialog; the other labels react to nothing.
+// with the dialog; the other labels, those of units and constants, react to nothing.
 class Help : public ProgramTest,
              public ::testing::WithParamInterface<const dialogs::DialogTable *> {};
 
@@ -35,6 +35,11 @@ TEST_P(Help, LabelsShowTheirHelpCaptionedWithTheDialog) {
             user::Click(unitLabel(quantity.symbol.id));
             EXPECT_TRUE(recorder_->boxes.empty());
         }
+    }
+    for (const dialogs::Constant &constant : table.constants) {
+        recorder_->boxes.clear();
+        user::Click(dialog_->findChild<QLabel *>(constant.label));
+        EXPECT_TRUE(recorder_->boxes.empty()) << constant.label;
     }
 }
 

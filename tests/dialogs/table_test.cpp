@@ -1,9 +1,10 @@
 // Every registered table is whole and consistent: the build compiled the tables the registry
 // lists; each control it names is laid out once, inside the client area and over no other,
-// and belongs to a quantity or is a button; each quantity has its label, field and unit,
-// every unit is spoken in words, the tab orders are a permutation, and each quantity is the target of one step, which reads
-// every other quantity once, converts only what has a unit box, and whose printed formula
-// names what it reads.
+// and belongs to a quantity or a constant or is a button; each quantity has its label, field
+// and unit, each constant its label, every unit is spoken in words, the tab orders are a
+// permutation, and each quantity is the target of one step, which reads every other quantity
+// once, converts only what has a unit box, and whose printed formulas name what it reads,
+// the constants among it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -78,7 +79,7 @@ TEST_P(Tables, LayOutEveryControlOfEveryQuantityOnce) {
         }
         EXPECT_EQ(found->second->tabOrder >= 0, takesFocus)
             << form << ": " << name << (takesFocus ? " has no tab order" : " has a tab order");
-        EXPECT_TRUE(owned.insert(name).second) << form << ": " << name << " belongs to two quantities";
+        EXPECT_TRUE(owned.insert(name).second) << form << ": " << name << " belongs to two rows";
     };
     const auto expectSpoken = [&](std::string_view unit, const std::string &what) {
         EXPECT_FALSE(numbers::UnitInWords(unit).empty())
@@ -107,9 +108,16 @@ TEST_P(Tables, LayOutEveryControlOfEveryQuantityOnce) {
             expectSpoken(label.text, "the fixed unit");
         }
     }
+    for (const Constant &constant : table.constants) {
+        const std::string symbol = constant.symbol.id;
+        EXPECT_TRUE(symbols.insert(symbol).second) << form << ": the symbol " << symbol << " twice";
+        EXPECT_TRUE(constant.name && *constant.name) << form << ": " << symbol << " has no name";
+        expectLaidOut(constant.label, false);
+        expectSpoken(constant.unit, "the unit of the constant " + symbol);
+    }
     for (const ControlSpec &control : table.layout)
         EXPECT_TRUE(owned.count(control.name))
-            << form << ": " << control.name << " belongs to no quantity and is no button";
+            << form << ": " << control.name << " belongs to no quantity or constant and is no button";
     // Enter clicks the focused button, and Button1 ("Вычислить") where the focus is in a
     // field or a unit box: both buttons are laid out and take the focus.
     const auto button1 = laidOut.find("Button1"), button2 = laidOut.find("Button2");
@@ -171,16 +179,26 @@ TEST_P(Tables, NumberTheirTabOrderWithoutGapsOrTwins) {
     }
 }
 
-// Answers every read with 2 and records it.
+// Answers every read of a field with a value of its own, 2 in the first row, 3 in the
+// second and so on, or 0 for the one quantity named; every constant with its value; and
+// records them all.
 class Probe final : public Inputs {
 public:
-    explicit Probe(const DialogTable &table) : table_(table) {}
+    explicit Probe(const DialogTable &table, std::string_view zero = {}) : table_(table), zero_(zero) {}
 
     double parse(std::string_view symbol) override {
         known(symbol);
         parsed.push_back(std::string(symbol));
-        return 2;
+        const Quantity *quantity = FindQuantity(table_, symbol);
+        return symbol == zero_ || !quantity ? 0 : 2.0 + (quantity - table_.quantities.data());
     }
+    double constant(std::string_view symbol) override {
+        const Constant *constant = FindConstant(table_, symbol);
+        EXPECT_NE(constant, nullptr) << table_.name << ": " << symbol << " is no constant";
+        constants.push_back(std::string(symbol));
+        return constant ? constant->value : 2;
+    }
+    void solvedBy(std::string_view formula) override { solvedBy_.emplace_back(formula); }
     double toBase(std::string_view symbol, double value) override {
         boxed(symbol);
         EXPECT_NE(std::find(parsed.begin(), parsed.end(), symbol), parsed.end())
@@ -194,7 +212,7 @@ public:
         return value;
     }
 
-    std::vector<std::string> parsed, converted, result;
+    std::vector<std::string> parsed, converted, result, constants, solvedBy_;
 
 private:
     void known(std::string_view symbol) const {
@@ -207,24 +225,38 @@ private:
     }
 
     const DialogTable &table_;
+    std::string_view zero_;
 };
+
+// The symbols that a step's formula names after "target = ", sorted; the part before it must
+// be just that.
+std::vector<std::string> NamedBy(const DialogTable &table, const Quantity &target,
+                                 const std::string &formula) {
+    const std::string printed = target.symbol.printed;
+    EXPECT_EQ(formula.substr(0, printed.size() + 3), printed + " = ") << formula;
+    std::vector<std::string> named;
+    for (const Symbol *symbol : SymbolsIn(table, formula.substr(printed.size() + 3)))
+        named.push_back(symbol->id);
+    std::sort(named.begin(), named.end());
+    return named;
+}
+
+std::vector<std::string> Sorted(std::vector<std::string> symbols) {
+    std::sort(symbols.begin(), symbols.end());
+    symbols.erase(std::unique(symbols.begin(), symbols.end()), symbols.end());
+    return symbols;
+}
 
 TEST_P(Tables, SolveEachQuantityInOneStepFromAllTheOthers) {
     const DialogTable &table = *GetParam();
     std::multiset<std::string> targets;
+    std::set<std::string> constantsRead;
     for (const SolveStep &step : table.steps) {
         SCOPED_TRACE(std::string(table.name) + ": the step for " + step.target);
         targets.insert(step.target);
         const Quantity *target = FindQuantity(table, step.target);
         ASSERT_NE(target, nullptr) << "the target is no quantity";
-        const std::string printed = target->symbol.printed;
         const std::string &formula = FormulaOf(table, step);
-        EXPECT_EQ(formula.substr(0, printed.size() + 3), printed + " = ") << formula;
-        // The formula, solved for the target, names exactly the quantities the step reads.
-        std::vector<std::string> named;
-        for (const Quantity *quantity : SymbolsIn(table, formula.substr(printed.size() + 3)))
-            named.push_back(quantity->symbol.id);
-        std::sort(named.begin(), named.end());
 
         Probe probe(table);
         step.solve(probe);
@@ -234,7 +266,14 @@ TEST_P(Tables, SolveEachQuantityInOneStepFromAllTheOthers) {
         std::sort(others.begin(), others.end());
         std::sort(probe.parsed.begin(), probe.parsed.end());
         EXPECT_EQ(probe.parsed, others) << "every other quantity, each once";
-        EXPECT_EQ(named, others) << formula;
+        // The formula, solved for the target, names exactly the quantities and the constants
+        // the step reads.
+        std::vector<std::string> read = others;
+        read.insert(read.end(), probe.constants.begin(), probe.constants.end());
+        EXPECT_EQ(NamedBy(table, *target, formula), Sorted(read)) << formula;
+        constantsRead.insert(probe.constants.begin(), probe.constants.end());
+        EXPECT_TRUE(probe.solvedBy_.empty())
+            << "solved by " << probe.solvedBy_.front() << ", not by its own formula, for values 2, 3, …";
         std::vector<std::string> boxed;
         for (const std::string &symbol : others)
             if (UnitBoxOf(*FindQuantity(table, symbol))) boxed.push_back(symbol);
@@ -242,10 +281,32 @@ TEST_P(Tables, SolveEachQuantityInOneStepFromAllTheOthers) {
         EXPECT_EQ(probe.converted, boxed) << "every input with a unit box, each once";
         EXPECT_EQ(probe.result, UnitBoxOf(*target) ? std::vector<std::string>{step.target}
                                                    : std::vector<std::string>{});
+
+        // A formula the step solves by for other values names only what it read: the step
+        // for t of s = v₀·t + a·t²/2 solves by t = s/v₀ where a = 0.
+        for (const std::string &zero : others) {
+            Probe withZero(table, zero);
+            try {
+                step.solve(withZero);
+            } catch (const numbers::Exception &) {
+            }
+            std::vector<std::string> readWithZero = withZero.parsed;
+            readWithZero.insert(readWithZero.end(), withZero.constants.begin(), withZero.constants.end());
+            readWithZero = Sorted(readWithZero);
+            for (const std::string &other : withZero.solvedBy_) {
+                const std::vector<std::string> named = NamedBy(table, *target, other);
+                EXPECT_TRUE(std::includes(readWithZero.begin(), readWithZero.end(), named.begin(),
+                                          named.end()))
+                    << other << ", with " << zero << " = 0, names what the step did not read";
+            }
+        }
     }
     for (const Quantity &quantity : table.quantities)
         EXPECT_EQ(targets.count(quantity.symbol.id), 1u)
             << table.name << ": " << quantity.symbol.id << " is not the target of one step";
+    for (const Constant &constant : table.constants)
+        EXPECT_TRUE(constantsRead.count(constant.symbol.id))
+            << table.name << ": no step reads the constant " << constant.symbol.id;
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, Tables,

@@ -30,6 +30,9 @@ HAND_WRITTEN = {
                    target="A", expect="600"),
     "Form12": dict(units=[("I", "type", "кА")], inputs={"R": "4", "t": "25", "Q": "400"},
                    target="I", expect="0,002"),
+    "Form17": dict(units=[("Q", "pick", 1), ("m", "type", "кг")],
+                   inputs={"c": "4200", "m": "2", "t1": "20", "t2": "100"},
+                   target="Q", expect="672"),
     "Form13": dict(units=[("V", "type", "км/ч"), ("t", "pick", 0)],
                    inputs={"V": "72", "V0": "0", "t": "10"}, target="a", expect="2"),
     "Form14": dict(units=[("F", "pick", 1)], inputs={"F": "2", "m": "500"},
@@ -38,6 +41,11 @@ HAND_WRITTEN = {
                    target="v", expect="36"),
     "Form16": dict(units=[("m", "type", "г")], inputs={"V": "10", "m": "500"},
                    target="p", expect="5"),
+    "Form26": dict(units=[("v0", "type", "км/ч"), ("t", "pick", 0)],
+                   inputs={"s": "36", "v0": "18", "a": "2"}, target="t", expect="4"),
+    "Form27": dict(units=[("m1", "pick", 2), ("m2", "type", "т"), ("r", "pick", 1)],
+                   inputs={"m1": "50000", "m2": "50000", "r": "1"}, target="F",
+                   expect="0,16675"),
 }
 
 

@@ -29,6 +29,13 @@ TEST(Arithmetic, OnlyTheStoredValueCanOverflow) {
     EXPECT_EQ(Store(Ext(1e-200) * 1e-200), 0);
 }
 
+TEST(Arithmetic, PiHasTheExtendedFormatsPrecision) {
+    EXPECT_EQ(kPi.value(), 0xC90FDAA22168C235p-62L);
+    EXPECT_EQ(Store(kPi), 3.141592653589793);
+    // Beyond the double nearest π, by about 1.2e-16.
+    EXPECT_GT(kPi.value(), static_cast<long double>(3.141592653589793));
+}
+
 TEST(Arithmetic, ExpressionsKeepExtendedPrecisionUntilStored) {
     // In doubles 1e16 + 1 - 1e16 is 0; in the extended format it is 1.
     EXPECT_EQ(Store(Ext(1e16) + 1.0 - 1e16), 1);

@@ -9,9 +9,10 @@ using namespace numbers;
 namespace {
 
 const NumberFormat kComma(U',');
-const UnitSet *const kSets[] = {&EnergyUnits, &VoltageUnits, &CurrentUnits, &ResistanceUnits,
-                                &ForceUnits,  &MassUnits,    &TimeUnits,    &ShortTimeUnits,
-                                &LengthUnits, &AreaUnits,    &SpeedUnits};
+const UnitSet *const kSets[] = {&EnergyUnits, &VoltageUnits, &CurrentUnits,      &ResistanceUnits,
+                                &ForceUnits,  &MassUnits,    &TimeUnits,         &ShortTimeUnits,
+                                &LengthUnits, &AreaUnits,    &SpeedUnits,        &PowerUnits,
+                                &SmallCurrentUnits,          &FrequencyUnits};
 
 TEST(Units, ConvertBothWays) {
     EXPECT_EQ(ToBase(MassUnits, "г", 500), 0.5);
@@ -23,12 +24,19 @@ TEST(Units, ConvertBothWays) {
     EXPECT_EQ(ToBase(ForceUnits, "КН", 2), 2000);
     EXPECT_EQ(ToBase(AreaUnits, "м^2", 6), 6000000);
     EXPECT_EQ(FromBase(AreaUnits, "м^2", 6), 6e-6);
+    EXPECT_EQ(ToBase(SmallCurrentUnits, "мА", 250), 0.25);
+    EXPECT_EQ(FromBase(FrequencyUnits, "МГц", 1e8), 100);
+    EXPECT_EQ(FromBase(SmallCurrentUnits, "мА", 0.25), 250);
+    EXPECT_EQ(ToBase(PowerUnits, "кВт", 2.5), 2500);
+    EXPECT_EQ(FromBase(PowerUnits, "кВт", 1500), 1.5);
+    EXPECT_EQ(ToBase(FrequencyUnits, "кГц", 440), 440000);
 }
 
 TEST(Units, DivisionStaysADivision) {
     // 9 × 0.001 and 9 ÷ 1000 differ in the last bit.
     EXPECT_EQ(ToBase(LengthUnits, "мм", 9), 9.0 / 1000);
     EXPECT_NE(ToBase(LengthUnits, "мм", 9), static_cast<double>(9 * static_cast<long double>(0.001)));
+    EXPECT_EQ(ToBase(SmallCurrentUnits, "мА", 9), 9.0 / 1000);
 }
 
 TEST(Units, EverySetKnowsItsTextsAndLeavesItsWorkingUnit) {
@@ -61,6 +69,8 @@ TEST(Units, TextsNamingNoUnitFail) {
     } rows[] = {
         {ForceUnits, "кН"}, {MassUnits, "КГ"}, {MassUnits, "кг "}, {TimeUnits, "с"},
         {ShortTimeUnits, "сек"}, {MassUnits, "Кг"}, {EnergyUnits, "мДж"},
+        // The small currents are not the large ones; the hertz is written with a capital Г.
+        {SmallCurrentUnits, "кА"}, {FrequencyUnits, "гц"}, {PowerUnits, "МВт"},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.text);

@@ -1,4 +1,4 @@
-#include "dialogs/latent_heat.h"
+#include "dialogs/tables/latent_heat.h"
 
 namespace dialogs {
 

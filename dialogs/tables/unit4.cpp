@@ -1,5 +1,5 @@
 // Heat of fusion: Q = λ·m, in Дж/кг, кг and Дж.
-#include "dialogs/latent_heat.h"
+#include "dialogs/tables/latent_heat.h"
 
 namespace dialogs {
 
