@@ -17,10 +17,9 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-import outcome  # noqa: E402
-from desktop import Desktop, StepFailed  # noqa: E402
-from wine_e2e import Wine, message_box, stop_wineserver  # noqa: E402
+from wine_user import Wine, message_box
+import outcome  # noqa: E402 (wine_user puts tests/e2e on the path)
+from desktop import Desktop, StepFailed
 
 LOCALE = "ru_RU.UTF-8"
 # A file dropped on the program, or opened with it.
@@ -81,9 +80,9 @@ def in_console(env, folder, command, seconds=60):
 def main():
     wine_sh, folder, version = sys.argv[1:4]
     with Desktop() as desktop:
-        wine = Wine(desktop, wine_sh)
-        env = dict(desktop.env, LC_ALL=LOCALE, LANG=LOCALE)
-        stop_wineserver()
+        wine = Wine(desktop, wine_sh, folder, LOCALE)
+        env = wine.env()
+        wine.stop()
         failures = []
         try:
             for typed, status, text in console_cases(version):
@@ -95,7 +94,7 @@ def main():
                                            cwd=folder, env=env, stdin=subprocess.DEVNULL,
                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
                 try:
-                    box, (caption, text) = message_box(desktop, wine, folder, "physcalc")
+                    box, (caption, text) = message_box(desktop, wine, "physcalc")
                 except StepFailed as failure:
                     failures.append(f"from Explorer with {argument}: {failure}; status "
                                     f"{started.poll()}")
@@ -107,7 +106,7 @@ def main():
                     failures.append(f"from Explorer with {argument}: status {got}, "
                                     f"box {caption!r} {text!r}")
         finally:
-            stop_wineserver()
+            wine.stop()
         if failures:
             raise StepFailed("\n".join(failures))
 
