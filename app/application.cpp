@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "app/regional_settings.h"
+#include "app/start_up_steps.h"
 #include "numbers/extended.h"
 #include "ui/designed_look.h"
 #include "ui/failure_route.h"
@@ -26,11 +27,13 @@ QString ErrorBoxText(const QString &message) {
 }
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv) {
+    qCDebug(startUpSteps, "window system");
     numbers::EstablishExtendedArithmetic();
     title_ = ApplicationTitle(applicationFilePath());
     // Before any window exists, and whatever style and palette the desktop sets.
     setStyle(new ui::DesignedStyle);
     setPalette(ui::DesignedPalette());
+    qCDebug(startUpSteps, "style and palette");
     // One size: window managers scale it, and each size is decoded at start-up. Naming the
     // format spares the probing of every image format the icon's file could be in.
     setWindowIcon(QIcon(QPixmap::fromImage(
@@ -38,9 +41,11 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv) {
     setDesktopFileName(QStringLiteral("io.github.physcalc.Physcalc"));
     // Letters typed less than half a second apart pick a fixed list's item together.
     setKeyboardInputInterval(500);
+    qCDebug(startUpSteps, "icon");
     numberFormat_ = UserNumberFormat();
     WatchRegionalSettings(this, [this] { readNumberFormat(); });
     ui::SetFailureHandler([this](const numbers::Exception &f) { showFailure(f); });
+    qCDebug(startUpSteps, "regional settings");
 }
 
 Application::~Application() { ui::SetFailureHandler(nullptr); }

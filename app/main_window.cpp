@@ -7,6 +7,7 @@
 #include <QScrollArea>
 
 #include "app/pictures.h"
+#include "app/start_up_steps.h"
 #include "dialogs/drop_downs.h"
 #include "dialogs/formula_dialog.h"
 #include "dialogs/registry.h"
@@ -58,6 +59,7 @@ TForm1::TForm1() {
     ui::UseDesignedPalette(this, Qt::white);
     new ui::DesignedGeometry(this, kWindow);
     buildMenu();
+    qCDebug(startUpSteps, "menu");
     buildContents();
 }
 
@@ -97,6 +99,7 @@ void TForm1::buildContents() {
         }
         label->move(control.position);
         label->adjustSize();
+        qCDebug(startUpSteps, "%s", control.name);
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Ends the benchmark with a message on standard error.
 
+#include <errno.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -8,7 +10,7 @@
 namespace bench {
 
 [[noreturn]] inline void Fail(const std::string &why) {
-    std::fprintf(stderr, "startup_benchmark: %s\n", why.c_str());
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, why.c_str());
     std::exit(1);
 }
 

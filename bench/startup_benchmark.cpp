@@ -11,8 +11,6 @@
 #include <X11/keysym.h>
 #include <stdlib.h>
 
-#include <charconv>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -21,13 +19,16 @@
 #include "fail.h"
 #include "fake_keyboard.h"
 #include "private_display.h"
+#include "rounds.h"
 #include "spread.h"
 #include "started_program.h"
 
 namespace {
 
+using bench::Clock;
 using bench::PrivateDisplay;
-using Clock = std::chrono::steady_clock;
+using bench::MillisecondsSince;
+using bench::RoundsOrZero;
 
 constexpr char kUsage[] = "usage: startup_benchmark [--through LAUNCHER] ROUNDS PHYSCALC REFERENCE...";
 constexpr char kFirstDialog[] = "Удельная теплота сгорания";
@@ -47,17 +48,6 @@ struct Run {
     double cpuMs;
     double firstOpeningMs;  // physcalc's only
 };
-
-double MillisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-int RoundsOrZero(const char *text) {
-    int rounds = 0;
-    const char *end = text + strlen(text);
-    const auto [stop, error] = std::from_chars(text, end, rounds);
-    return error == std::errc() && stop == end && rounds > 0 ? rounds : 0;
-}
 
 class Runner {
 public:
