@@ -1,6 +1,8 @@
 #include "ui/design_font.h"
 
 #include <QFontMetrics>
+#include <QList>
+#include <QStringList>
 #include <algorithm>
 
 #include "ui/font_faces.h"
@@ -25,10 +27,10 @@ Text Text::Caption(const QString &caption) {
 }
 
 QFont DesignFont(const FontSpec &designed, const Text &text) {
-    const Faces faces = FacesFor(designed.face);
+    const Face face = FaceFor(designed.face);
     QFont font;
-    font.setFamilies(faces.families + QStringList{QString::fromUtf8(designed.face)});
-    font.setStretch(faces.stretch);
+    font.setFamilies({face.family.isEmpty() ? QString::fromUtf8(designed.face) : face.family});
+    font.setStretch(face.stretch);
     font.setPixelSize(designed.pixelSize);
     font.setBold(designed.bold);
     if (text.fixed()) {

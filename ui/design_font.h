@@ -28,10 +28,11 @@ private:
     QString caption_;
 };
 
-// The designed font: the installed faces that show the designed one (ui/font_faces.h), then
-// the designed face itself, so that families().last() names it. Pixel sizes are character
-// heights. A font for fixed texts leaves out the search for faces to fall back on, which is
-// most of the cost of loading a font.
+// The designed font: the installed face that shows the designed one (ui/font_faces.h), alone.
+// Where a font lists more faces, Qt looks up the styles of every installed face to find
+// fallbacks as soon as it loads the font (40 ms under Wine); with one, only once a text has a
+// character that the face lacks. Pixel sizes are character heights. A font for fixed texts
+// leaves out the search for faces to fall back on, which is most of the cost of loading a font.
 QFont DesignFont(const FontSpec &designed, const Text &text = Text::Typed);
 
 }  // namespace ui

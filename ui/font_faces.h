@@ -1,21 +1,20 @@
 #pragma once
 
 #include <QFont>
-#include <QStringList>
+#include <QString>
 #include <string_view>
 
 namespace ui {
 
-// How a designed face is shown: the installed faces, in the order they are tried, and the
-// width they are drawn at.
-struct Faces {
-    QStringList families;
-    int stretch = QFont::AnyStretch;  // the faces' own widths, or a percentage of them
+// The installed face that shows a designed face, and the width it is drawn at.
+struct Face {
+    QString family;                   // empty where none is known: the designed face itself
+    int stretch = QFont::AnyStretch;  // the face's own width, or a percentage of it
 };
 
-// The faces that show a designed face ("Arial"): on Linux the faces of the same metrics
-// that Debian packages, on Windows the designed face itself before them, and a wide face
-// condensed where no narrow one is installed.
-Faces FacesFor(std::string_view designed);
+// The face that shows a designed face ("Arial"): on Linux the face of the same metrics that
+// Debian packages, on Windows the designed face itself where it is installed, else one of the
+// same metrics, and a wide face condensed where no narrow one is installed.
+Face FaceFor(std::string_view designed);
 
 }  // namespace ui

@@ -15,6 +15,7 @@
 #include "dialogs/drop_downs.h"
 #include "dialogs/registry.h"
 #include "program_fixture.h"
+#include "ui/design_font.h"
 
 namespace {
 
@@ -39,7 +40,9 @@ TEST_F(MainWindow, ShowsTheGreetingAndThePictures) {
         ASSERT_NE(label, nullptr) << row.name;
         EXPECT_EQ(label->text(), QString::fromUtf8(row.text));
         EXPECT_EQ(label->pos(), QPoint(row.left, row.top));
-        EXPECT_EQ(label->font().families().last(), "Segoe Print");
+        // The face that stands in for the designed one, which the font names alone.
+        EXPECT_EQ(label->font().families(),
+                  ui::DesignFont({"Segoe Print", 16, row.bold}).families());
         EXPECT_EQ(label->font().pixelSize(), 16);
         EXPECT_EQ(label->font().bold(), row.bold);
     }

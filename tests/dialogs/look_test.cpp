@@ -19,6 +19,7 @@
 #include "dialogs/registry.h"
 #include "dialogs/worked_solution.h"
 #include "program_fixture.h"
+#include "ui/design_font.h"
 #include "ui/designed_geometry.h"
 #include "ui/designed_look.h"
 
@@ -33,11 +34,16 @@ QString Geometry(const QPoint &at, const QSize &size) {
 QString Face(const QString &family, int pixels, bool bold) {
     return QString("%1 %2%3").arg(family).arg(pixels).arg(bold ? " bold" : "");
 }
+QString Face(const QFont &font) {
+    return Face(font.families().join('|'), font.pixelSize(), font.bold());
+}
 QString Face(const dialogs::FontSpec &font) { return Face(font.face, font.pixelSize, font.bold); }
-// The designed face is the last family; the first is the installed face standing in for it.
-QString Face(const QWidget *widget) {
-    const QFont &font = widget->font();
-    return Face(font.families().last(), font.pixelSize(), font.bold());
+// A control's font, named by the designed face where it is the font that the design maps
+// to (the installed face that stands in for the designed one, ui::DesignFont), else by its
+// own faces.
+QString Face(const QWidget *widget, const dialogs::FontSpec &designed) {
+    const QString face = Face(widget->font());
+    return face == Face(ui::DesignFont(designed)) ? Face(designed) : face;
 }
 
 // The first of the font's faces that the platform has, or none.
@@ -75,6 +81,7 @@ QStringList ReadBack(dialogs::FormulaDialog &dialog) {
     look << "background: " + dialog.palette().color(QPalette::Window).name();
 
     const QWidget *client = dialog.findChild<QPushButton *>("Button1")->parentWidget();
+    const dialogs::DialogFonts &fonts = dialog.table().fonts;
     QStringList labelFaces, fieldFaces, boxFaces, itemHeights;
     for (QObject *child : client->children()) {
         auto *widget = qobject_cast<QWidget *>(child);
@@ -83,12 +90,12 @@ QStringList ReadBack(dialogs::FormulaDialog &dialog) {
             look << Line(label->objectName(), label->pos(), {}, label->text(), "label");
             if (label->width() != label->sizeHint().width())
                 look << label->objectName() + " not sized to its text";
-            labelFaces << Face(label);
+            labelFaces << Face(label, fonts.labels);
             continue;
         }
         if (auto *box = qobject_cast<QComboBox *>(widget)) {
             look << Line(box->objectName(), box->pos(), box->size(), Items(box), "box");
-            boxFaces << Face(box);
+            boxFaces << Face(box, fonts.boxes);
             // The list is made when it first opens.
             box->setFocus();
             user::Press(Qt::Key_F4);
@@ -96,7 +103,7 @@ QStringList ReadBack(dialogs::FormulaDialog &dialog) {
             user::Press(Qt::Key_Escape);
         } else if (const auto *field = qobject_cast<const QLineEdit *>(widget)) {
             look << Line(field->objectName(), field->pos(), field->size(), {}, "field");
-            fieldFaces << Face(field);
+            fieldFaces << Face(field, fonts.fields);
         } else {
             const auto *button = qobject_cast<const QPushButton *>(widget);
             look << Line(button->objectName(), button->pos(), button->size(), button->text(),
@@ -107,8 +114,8 @@ QStringList ReadBack(dialogs::FormulaDialog &dialog) {
     itemHeights.removeDuplicates();
     look << "labels: " + labelFaces.join(", ") << "fields: " + fieldFaces.join(", ")
          << "boxes: " + boxFaces.join(", ") << "list items: " + itemHeights.join(", ");
-    look << "Button1: " + Face(dialog.findChild<QPushButton *>("Button1"))
-         << "Button2: " + Face(dialog.findChild<QPushButton *>("Button2"));
+    look << "Button1: " + Face(dialog.findChild<QPushButton *>("Button1"), fonts.button1)
+         << "Button2: " + Face(dialog.findChild<QPushButton *>("Button2"), fonts.button2);
     return look;
 }
 
@@ -189,7 +196,7 @@ TEST_P(Looks, MatchTheirTables) {
                        static_cast<int>(order.size())),
               "tab: " + designedChain.join(' '));
     // Every control shows the first of its font's faces that is installed, the designed one
-    // or the stand-in that the platform's ui::FacesFor names, not a fallback that Qt picks.
+    // or the stand-in that the platform's ui::FaceFor names, not a fallback that Qt picks.
     const QWidget *client = dialog_->findChild<QPushButton *>("Button1")->parentWidget();
     for (const QWidget *control : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         EXPECT_EQ(QFontInfo(control->font()).family(), FirstInstalled(control->font()))
