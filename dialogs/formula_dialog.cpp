@@ -76,16 +76,12 @@ void FormulaDialog::present() {
 }
 
 void FormulaDialog::setVisible(bool visible) {
-    QWidget::setVisible(visible);
-    if (visible) ui::KeepOffTaskbar(this);
-}
-
-void FormulaDialog::showEvent(QShowEvent *event) {
+    if (!visible) return QWidget::setVisible(false);
     if (!setUp_) {
         setUp_ = true;
         setUpAtFirstShow();
     }
-    QWidget::showEvent(event);
+    ui::ShowOffTaskbar(this, [this] { QWidget::setVisible(true); });
 }
 
 void FormulaDialog::setUpAtFirstShow() {

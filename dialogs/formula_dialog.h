@@ -34,20 +34,19 @@ public:
     // modal.
     void present();
     // Every show, by whatever path, keeps the dialog off the taskbar: the program has one
-    // taskbar entry.
+    // taskbar entry. The first also makes what only a shown dialog needs, before the
+    // controls are shown.
     void setVisible(bool visible) override;
     // Empties every number field, in row order.
     void clearFields();
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     void solve();
     // What only a shown dialog needs is made when it is first shown: the scroll area, the
     // fonts, the labels' sizes, the names for screen readers and the worked solution's
     // action. Most dialogs of a session are never opened, and their fonts alone would
-    // double the start-up time.
+    // double the start-up time. Made before the controls are shown, which would otherwise
+    // lay their texts out in the application's font first.
     void setUpAtFirstShow();
 
     const DialogTable &table_;

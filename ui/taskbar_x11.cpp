@@ -21,7 +21,8 @@ xcb_atom_t Atom(xcb_connection_t *connection, const char *name) {
 
 }  // namespace
 
-void KeepOffTaskbar(QWidget *window) {
+void ShowOffTaskbar(QWidget *window, const std::function<void()> &show) {
+    show();
     const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
     if (!connection) return;

@@ -1,11 +1,16 @@
 // What the fonts cost Qt to load. A designed font names one face, an installed one: with a
 // face that is missing, or with more than one, Qt looks up the styles of every installed face
-// as it loads the font (40 ms under Wine).
+// as it loads the font (40 ms under Wine). And a dialog's controls are first shown in their
+// designed fonts, never laid out in the application's font before.
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
 #include <QStringList>
+#include <QTest>
+#include <map>
 
+#include "dialogs/formula_dialog.h"
+#include "dialogs/registry.h"
 #include "ui/design_font.h"
 
 namespace {
@@ -19,5 +24,45 @@ TEST(DesignFonts, NameOneInstalledFace) {
                 << face << ": " << font.families().first().toStdString();
         }
 }
+
+// The font each control has when it is first shown.
+class FirstFonts : public QObject {
+public:
+    explicit FirstFonts(const QWidget &window) {
+        for (QWidget *control : window.findChildren<QWidget *>()) control->installEventFilter(this);
+    }
+
+    const std::map<const QWidget *, QFont> &fonts() const { return fonts_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Show) {
+            const auto *control = static_cast<const QWidget *>(watched);
+            fonts_.try_emplace(control, control->font());
+        }
+        return false;
+    }
+
+private:
+    std::map<const QWidget *, QFont> fonts_;
+};
+
+class FirstShow : public ::testing::TestWithParam<const dialogs::DialogTable *> {};
+
+TEST_P(FirstShow, ShowsEveryControlInTheFontItKeeps) {
+    dialogs::FormulaDialog dialog(*GetParam());
+    const FirstFonts first(dialog);
+    dialog.present();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_FALSE(first.fonts().empty());
+    for (const auto &[control, font] : first.fonts())
+        EXPECT_EQ(font.toString().toStdString(), control->font().toString().toStdString())
+            << control->objectName().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(AllDialogs, FirstShow,
+                         ::testing::ValuesIn(dialogs::Registry().begin(),
+                                             dialogs::Registry().end()),
+                         [](const auto &info) { return std::string(info.param->name); });
 
 }  // namespace
