@@ -75,9 +75,8 @@ void TForm1::buildMenu() {
             if (qstrcmp(item.dropDown, dropDown.name) != 0) continue;
             QAction *action = menu->addAction(QString::fromUtf8(item.caption));
             action->setObjectName(QString::fromUtf8(item.name));
-            const char *dialogName = table->name;
             connect(action, &QAction::triggered, this,
-                    ui::Guarded([this, dialogName] { open(dialogName); }));
+                    ui::Guarded([this, table] { open(*table); }));
         }
     }
 }
@@ -103,23 +102,24 @@ void TForm1::buildContents() {
     }
 }
 
-void TForm1::setDialogs(const QList<dialogs::FormulaDialog *> &dialogs) {
-    for (dialogs::FormulaDialog *dialog : dialogs) dialogs_.insert(dialog->objectName(), dialog);
+void TForm1::setDialogs(
+    std::function<dialogs::FormulaDialog &(const dialogs::DialogTable &)> dialogOf) {
+    dialogOf_ = std::move(dialogOf);
 }
 
-void TForm1::open(const char *dialogName) {
-    dialogs::FormulaDialog *dialog = dialogs_.value(QString::fromUtf8(dialogName));
-    if (!dialog) qFatal("the menu opens %s, which was not created", dialogName);
-    dialog->present();
-    dialog->clearFields();
+void TForm1::open(const dialogs::DialogTable &table) {
+    dialogs::FormulaDialog &dialog = dialogOf_(table);
+    dialog.present();
+    dialog.clearFields();
 }
 
 void TForm1::changeEvent(QEvent *event) {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange) return;
     if (isMinimized()) {
-        for (dialogs::FormulaDialog *dialog : std::as_const(dialogs_)) {
-            if (!dialog->isVisible()) continue;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<dialogs::FormulaDialog *>(window);
+            if (!dialog || !dialog->isVisible()) continue;
             dialog->hide();
             hiddenWithMe_ << dialog;
         }

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <functional>
 
 namespace dialogs {
 class FormulaDialog;
-}
+struct DialogTable;
+}  // namespace dialogs
 
 namespace app {
 
@@ -18,8 +19,9 @@ class TForm1 : public QMainWindow {
 public:
     TForm1();
 
-    // The dialogs the menu opens, by their tables' names ("Form3").
-    void setDialogs(const QList<dialogs::FormulaDialog *> &dialogs);
+    // The dialogs the menu opens: `dialogOf` answers a table's dialog, made the first time it
+    // is asked for.
+    void setDialogs(std::function<dialogs::FormulaDialog &(const dialogs::DialogTable &)> dialogOf);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -27,9 +29,9 @@ protected:
 private:
     void buildMenu();
     void buildContents();
-    void open(const char *dialogName);
+    void open(const dialogs::DialogTable &table);
 
-    QHash<QString, dialogs::FormulaDialog *> dialogs_;
+    std::function<dialogs::FormulaDialog &(const dialogs::DialogTable &)> dialogOf_;
     QList<dialogs::FormulaDialog *> hiddenWithMe_;
 };
 

@@ -1,5 +1,7 @@
 #include "app/program.h"
 
+#include <algorithm>
+
 #include "app/application.h"
 #include "app/main_window.h"
 #include "app/start_up_steps.h"
@@ -8,22 +10,36 @@
 
 namespace app {
 
-Program::Program(const Application &application) : mainWindow_(std::make_unique<TForm1>()) {
+Program::Program(const Application &application)
+    : application_(application),
+      mainWindow_(std::make_unique<TForm1>()),
+      dialogs_(dialogs::Registry().size()) {
     qCDebug(startUpSteps, "main window");
-    QList<dialogs::FormulaDialog *> created;
-    for (const dialogs::DialogTable *table : dialogs::Registry()) {
-        dialogs_.push_back(
-            std::make_unique<dialogs::FormulaDialog>(*table, application.numberFormat()));
-        dialogs::FormulaDialog *dialog = dialogs_.back().get();
-        QObject::connect(&application, &Application::numberFormatChanged, dialog,
-                         &dialogs::FormulaDialog::setNumberFormat);
-        created << dialog;
-        qCDebug(startUpSteps, "%s", table->name);
-    }
-    mainWindow_->setDialogs(created);
+    mainWindow_->setDialogs([this](const dialogs::DialogTable &table) -> dialogs::FormulaDialog & {
+        return dialog(table);
+    });
 }
 
 Program::~Program() = default;
+
+dialogs::FormulaDialog &Program::dialog(const dialogs::DialogTable &table) {
+    const auto tables = dialogs::Registry();
+    const auto at = std::find(tables.begin(), tables.end(), &table);
+    if (at == tables.end()) qFatal("no dialog of the table %s is registered", table.name);
+    std::unique_ptr<dialogs::FormulaDialog> &dialog = dialogs_[size_t(at - tables.begin())];
+    if (!dialog) {
+        dialog = std::make_unique<dialogs::FormulaDialog>(table, application_.numberFormat());
+        QObject::connect(&application_, &Application::numberFormatChanged, dialog.get(),
+                         &dialogs::FormulaDialog::setNumberFormat);
+        qCDebug(startUpSteps, "%s made", table.name);
+    }
+    return *dialog;
+}
+
+const std::vector<std::unique_ptr<dialogs::FormulaDialog>> &Program::dialogs() {
+    for (const dialogs::DialogTable *table : dialogs::Registry()) dialog(*table);
+    return dialogs_;
+}
 
 void Program::start() { mainWindow_->show(); }
 

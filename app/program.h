@@ -5,29 +5,37 @@
 
 namespace dialogs {
 class FormulaDialog;
-}
+struct DialogTable;
+}  // namespace dialogs
 
 namespace app {
 
 class Application;
 class TForm1;
 
-// Every window of the program, created once at start-up and released at exit: the main
-// window first, then the formula dialogs in menu order, all hidden. The dialogs write and
-// read numbers in the application's number format.
+// Every window of the program, released at exit: the main window, made at start-up, hidden,
+// and the formula dialogs, each made hidden when its menu item is first chosen and kept from
+// then on, so that what a closed dialog holds is there when it is shown again. Most dialogs of
+// a session are never opened: made at start-up, the thirty-one would cost a tenth of it. The
+// dialogs write and read numbers in the application's number format.
 class Program {
 public:
     explicit Program(const Application &application);
     ~Program();
 
     TForm1 &mainWindow() { return *mainWindow_; }
-    const std::vector<std::unique_ptr<dialogs::FormulaDialog>> &dialogs() const { return dialogs_; }
+    // The table's dialog, made the first time it is asked for.
+    dialogs::FormulaDialog &dialog(const dialogs::DialogTable &table);
+    // Every dialog, in menu order, each made now where it has not been yet.
+    const std::vector<std::unique_ptr<dialogs::FormulaDialog>> &dialogs();
 
     // Shows the main window.
     void start();
 
 private:
+    const Application &application_;
     std::unique_ptr<TForm1> mainWindow_;
+    // In menu order; empty where a dialog has not been made yet.
     std::vector<std::unique_ptr<dialogs::FormulaDialog>> dialogs_;
 };
 

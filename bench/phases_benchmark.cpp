@@ -10,7 +10,7 @@
 // passed each step, in milliseconds since its main; the time from exec to main is that from
 // here to its first line. For each program it prints the median of each step's durations
 // (a dialog's opening, "Form3 opened", from the one before it to its first frame), of the
-// dialogs' making at start-up together, and of the time from exec to the main window's first
+// dialogs made at start-up together, and of the time from exec to the main window's first
 // frame.
 #include <poll.h>
 #include <stdlib.h>
@@ -44,7 +44,7 @@ constexpr char kExecToMain[] = "exec to main";
 constexpr char kMainWindow[] = "main window";
 constexpr char kShow[] = "show";
 constexpr char kFirstFrame[] = "first frame";
-constexpr char kDialogs[] = "all dialogs";
+constexpr char kDialogs[] = "dialogs at start-up";
 constexpr char kExecToFirstFrame[] = "exec to first frame";
 
 struct Program {
@@ -140,7 +140,7 @@ void Record(Program &program, const std::vector<Step> &steps, std::vector<std::s
         previous = step.endMs;
         if (std::find(order.begin(), order.end(), name) == order.end()) order.push_back(name);
     }
-    // The dialogs: every step between the main window's and the show.
+    // The dialogs made at start-up: every step between the main window's and the show.
     const Step *mainWindow = Find(steps, kMainWindow);
     const Step *show = Find(steps, kShow);
     const Step *firstFrame = Find(steps, kFirstFrame);

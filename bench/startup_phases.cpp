@@ -21,6 +21,7 @@
 #include "app/program.h"
 #include "app/session_end.h"
 #include "dialogs/formula_dialog.h"
+#include "dialogs/registry.h"
 
 namespace {
 
@@ -39,20 +40,22 @@ void SayStep(QtMsgType type, const QMessageLogContext &context, const QString &m
         Say(message);
 }
 
-// Calls `then` once the window has drawn its first frame: after the first paint of any of
-// its widgets, once the event that brought it has been handled and the frame flushed.
-void AfterFirstFrame(QWidget *window, std::function<void()> then) {
+// Calls `then` once a window that `awaited` answers for has drawn its first frame: after the
+// first paint of any of its widgets, once the event that brought it has been handled and the
+// frame flushed.
+void AfterFirstFrame(std::function<bool(const QWidget *window)> awaited,
+                     std::function<void()> then) {
     class Watch : public QObject {
     public:
-        Watch(QWidget *window, std::function<void()> then)
-            : QObject(window), window_(window), then_(std::move(then)) {
+        Watch(std::function<bool(const QWidget *)> awaited, std::function<void()> then)
+            : QObject(qApp), awaited_(std::move(awaited)), then_(std::move(then)) {
             qApp->installEventFilter(this);
         }
 
     protected:
         bool eventFilter(QObject *watched, QEvent *event) override {
             if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-                static_cast<QWidget *>(watched)->window() == window_) {
+                awaited_(static_cast<QWidget *>(watched)->window())) {
                 qApp->removeEventFilter(this);
                 QTimer::singleShot(0, this, [this] {
                     then_();
@@ -63,26 +66,32 @@ void AfterFirstFrame(QWidget *window, std::function<void()> then) {
         }
 
     private:
-        QWidget *window_;
+        std::function<bool(const QWidget *)> awaited_;
         std::function<void()> then_;
     };
-    new Watch(window, std::move(then));
+    new Watch(std::move(awaited), std::move(then));
 }
 
 // Opens the dialogs from the one at `at` on, in menu order, each from its menu item once the
 // one before has drawn its first frame. They stay open, and the program ends without closing
 // them: without a window manager Wine waits two seconds for word that a hidden window is.
 void OpenFrom(app::Program &program, size_t at) {
-    if (at == program.dialogs().size()) {
+    const auto tables = dialogs::Registry();
+    if (at == tables.size()) {
         std::fflush(stdout);
         std::_Exit(0);
     }
-    dialogs::FormulaDialog *dialog = program.dialogs()[at].get();
-    AfterFirstFrame(dialog, [&program, dialog, at] {
-        Say(dialog->table().name + QStringLiteral(" opened"));
-        OpenFrom(program, at + 1);
-    });
-    program.mainWindow().findChild<QAction *>(dialog->table().menuItem.name)->trigger();
+    const dialogs::DialogTable &table = *tables[at];
+    AfterFirstFrame(
+        [&table](const QWidget *window) {
+            const auto *dialog = qobject_cast<const dialogs::FormulaDialog *>(window);
+            return dialog && &dialog->table() == &table;
+        },
+        [&program, &table, at] {
+            Say(table.name + QStringLiteral(" opened"));
+            OpenFrom(program, at + 1);
+        });
+    program.mainWindow().findChild<QAction *>(table.menuItem.name)->trigger();
 }
 
 }  // namespace
@@ -103,10 +112,11 @@ int main(int argc, char **argv) {
     app::Program program(*application);
     app::CloseOnSessionEnd(&program.mainWindow());
 
-    AfterFirstFrame(&program.mainWindow(), [&program] {
-        Say(QStringLiteral("first frame"));
-        OpenFrom(program, 0);
-    });
+    AfterFirstFrame([&program](const QWidget *window) { return window == &program.mainWindow(); },
+                    [&program] {
+                        Say(QStringLiteral("first frame"));
+                        OpenFrom(program, 0);
+                    });
     program.start();
     Say(QStringLiteral("show"));
     return application->exec();

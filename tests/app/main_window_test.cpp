@@ -2,12 +2,14 @@
 #include "app/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
 #include <QtMath>
+#include <algorithm>
 
 #include "app/application.h"
 #include "app/jpeg_picture.h"
@@ -188,6 +190,35 @@ TEST(StartUp, CreatesEveryWindowHiddenAndShowsTheMainWindow) {
     program.start();
     EXPECT_TRUE(program.mainWindow().isVisible());
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&program.mainWindow()));
+}
+
+// The formula dialogs on the screen.
+int DialogWindows() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return int(std::count_if(windows.begin(), windows.end(), [](const QWidget *window) {
+        return qobject_cast<const dialogs::FormulaDialog *>(window) != nullptr;
+    }));
+}
+
+// A dialog is made when its menu item is first chosen, and kept: chosen again after it was
+// closed, the same window comes back with the text its unit box was left with.
+TEST(StartUp, MakesADialogWhenItsItemIsFirstChosenAndKeepsIt) {
+    const int before = DialogWindows();
+    app::Program program(*static_cast<app::Application *>(qApp));
+    program.start();
+    EXPECT_EQ(DialogWindows(), before);
+    auto *item = program.mainWindow().findChild<QAction *>("N1");
+    item->trigger();
+    ASSERT_EQ(DialogWindows(), before + 1);
+    dialogs::FormulaDialog *dialog = &program.dialog(*dialogs::FindTable("Form3"));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+    user::Pick(BoxOf(*dialog, "m"), "т");
+    dialog->close();
+    item->trigger();
+    EXPECT_EQ(DialogWindows(), before + 1);
+    EXPECT_EQ(&program.dialog(*dialogs::FindTable("Form3")), dialog);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+    EXPECT_EQ(BoxOf(*dialog, "m")->currentText(), "т");
 }
 
 TEST(StartUp, ClosingTheMainWindowEndsTheProgramWithDialogsOpen) {

@@ -6,12 +6,12 @@
 
 #include "app/application.h"
 #include "app/main_window.h"
+#include "dialogs/registry.h"
 
 const numbers::NumberFormat kComma(U',');
 
-dialogs::FormulaDialog &DialogNamed(const app::Program &program, const char *table) {
-    for (const auto &dialog : program.dialogs())
-        if (qstrcmp(dialog->table().name, table) == 0) return *dialog;
+dialogs::FormulaDialog &DialogNamed(app::Program &program, const char *table) {
+    if (const dialogs::DialogTable *found = dialogs::FindTable(table)) return program.dialog(*found);
     throw std::invalid_argument(std::string("no dialog ") + table);
 }
 

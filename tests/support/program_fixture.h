@@ -22,7 +22,7 @@
 extern const numbers::NumberFormat kComma;
 
 // The program's dialog of the table with this name; throws where there is none.
-dialogs::FormulaDialog &DialogNamed(const app::Program &program, const char *table);
+dialogs::FormulaDialog &DialogNamed(app::Program &program, const char *table);
 
 // The controls of the dialog's quantity with this symbol: its number field, its unit box,
 // its label and its fixed unit label. Each throws where the table has no such control.
