@@ -22,7 +22,7 @@ import shutil
 import sys
 import tempfile
 
-from wine_user import Keyboard, Wine, message_box
+from wine_user import Keyboard, Wine, click_on, empty_spot, message_box, visible_frame
 import outcome  # noqa: E402 (wine_user puts tests/e2e on the path)
 import worked_solution
 import dialog_facts
@@ -125,18 +125,6 @@ def russian_session(wine, dialogs, shots):
     desktop.close_program(program, main)
 
 
-def empty_spot(desktop, window):
-    """A point of the window where no control stands: low on the left of its client area."""
-    left, top, _, height = desktop.geometry(window)
-    return left + 8, top + height - 8
-
-
-def click_on(desktop, window):
-    """Makes a window of Wine's own active, as a click on it does."""
-    desktop.click(*empty_spot(desktop, window))
-    desktop.active(window)
-
-
 def stacked_on_top(desktop, window):
     """Whether the window is the topmost of the screen's windows."""
     tree = desktop.run("xwininfo", "-root", "-children")
@@ -205,18 +193,6 @@ def boxes_where_wine_activates(wine, user, main, by_name, shots):
     desktop.gone(window)
 
 
-def visible_frame(desktop, window, designed):
-    """The window as Windows shows it: Wine draws the whole window, its resize borders on the
-    left, the right and the bottom included, which Windows leaves invisible and from which
-    a program places a window (the window is its designed size without them)."""
-    left, top, width, height = desktop.geometry(window)
-    border = (width - designed["width"]) // 2
-    if border < 0 or width - 2 * border != designed["width"] or height - border != designed["height"]:
-        raise StepFailed(f"the window {window}, {width}×{height}, is not its designed "
-                         f"{designed['width']}×{designed['height']} within even borders")
-    return left + border, top, designed["width"], designed["height"]
-
-
 def screens_session(wine_sh, folder, dialogs, size, shots):
     """Wine places and activates the windows itself, as Windows does, on a screen of this size."""
     with Desktop(*size, window_manager=False) as desktop, screenshot_on_failure(desktop, shots):
@@ -228,7 +204,7 @@ def screens_session(wine_sh, folder, dialogs, size, shots):
         for dialog in dialogs:
             windows.append((dialog["name"], user.open(dialog), dialog["window"]))
         for name, window, designed in windows:
-            check_place(desktop, visible_frame(desktop, window, designed),
+            check_place(desktop, visible_frame(desktop, window, designed["width"], designed["height"]),
                         f"{name} on the {label(size)} screen", designed, size)
             if size == SHOTS_OF:
                 desktop.screenshot(window, os.path.join(shots, f"screens-{label(size)}-{name}.png"))
