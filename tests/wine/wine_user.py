@@ -5,6 +5,7 @@ Every program of the build runs in the locale of the session it belongs to: Wine
 program's locale into the prefix's regional settings as it starts, so that a helper started
 in another locale would change the settings of the program under test.
 """
+import contextlib
 import os
 import subprocess
 import sys
@@ -196,3 +197,13 @@ def click_on(desktop, window):
     """Makes a window of Wine's own active, as a click on it does."""
     desktop.click(*empty_spot(desktop, window))
     desktop.active(window)
+
+
+@contextlib.contextmanager
+def screenshot_on_failure(desktop, shots):
+    """The whole screen as a failed step left it, in wine-failure.png."""
+    try:
+        yield
+    except StepFailed:
+        desktop.screenshot("root", os.path.join(shots, "wine-failure.png"))
+        raise
