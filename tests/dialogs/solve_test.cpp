@@ -107,6 +107,20 @@ const SolveCase kSolves[] = {
     {"Form17 t2 of water giving off heat", "Form17",
      {{"Q", "-336"}, {"c", "4200"}, {"m", "2"}, {"t1", "60"}}, {{"Q", "кДж"}, {"m", "кг"}}, "t2",
      "20"},
+    // Efficiency: η = Aп/Aз·100 %; a kettle that gives water 336 кДж of 420 кДж, an engine
+    // that does 23 МДж of work burning 2 кг of petrol (92 МДж), and more out than in.
+    {"Form18 η of a kettle in кДж", "Form18", {{"Ap", "336"}, {"Az", "420"}},
+     {{"Ap", "кДж"}, {"Az", "кДж"}}, "η", "80"},
+    {"Form18 η of an engine in МДж", "Form18", {{"Ap", "23"}, {"Az", "92"}},
+     {{"Ap", "МДж"}, {"Az", "МДж"}}, "η", "25"},
+    {"Form18 η above 100 computed as given", "Form18", {{"Ap", "1200"}, {"Az", "1000"}},
+     {{"Ap", "Дж"}, {"Az", "Дж"}}, "η", "120"},
+    {"Form18 Ap in Дж from Az in кДж", "Form18", {{"η", "80"}, {"Az", "420"}},
+     {{"Ap", "Дж"}, {"Az", "кДж"}}, "Ap", "336000"},
+    {"Form18 Ap in МДж", "Form18", {{"η", "30"}, {"Az", "4,6"}}, {{"Ap", "МДж"}, {"Az", "МДж"}},
+     "Ap", "1,38"},
+    {"Form18 Az in кДж from Ap in МДж", "Form18", {{"η", "25"}, {"Ap", "23"}},
+     {{"Ap", "МДж"}, {"Az", "кДж"}}, "Az", "92000"},
     // Acceleration: a = (V − V0) ÷ t, each speed with its own row's box.
     {"Form13 a from V in кмч", "Form13", {{"V", "72"}, {"V0", "0"}, {"t", "10"}},
      {{"V", "км/ч"}, {"V0", "м/с"}, {"t", "с"}}, "a", "2"},
@@ -336,6 +350,17 @@ const FailureCase kFailures[] = {
       {{"Q", "Дж"}, {"m", "кг"}}}, "Invalid floating point operation."},
     {{"Form17 letters in t1", "Form17", {{"c", "4200"}, {"m", "2"}, {"t1", "x"}, {"t2", "100"}},
       {{"Q", "Дж"}, {"m", "кг"}}}, "'x' is not a valid floating point value."},
+    // Form18 divides by Aз or by η; a pupil may type the per cent sign too.
+    {{"Form18 η over an Az of 0", "Form18", {{"Ap", "100"}, {"Az", "0"}},
+      {{"Ap", "Дж"}, {"Az", "Дж"}}}, "Floating point division by zero."},
+    {{"Form18 η from no work of none", "Form18", {{"Ap", "0"}, {"Az", "0"}},
+      {{"Ap", "Дж"}, {"Az", "Дж"}}}, "Invalid floating point operation."},
+    {{"Form18 Az over an η of 0", "Form18", {{"η", "0"}, {"Ap", "100"}},
+      {{"Ap", "Дж"}, {"Az", "Дж"}}}, "Floating point division by zero."},
+    {{"Form18 Az from no work and an η of 0", "Form18", {{"η", "0"}, {"Ap", "0"}},
+      {{"Ap", "Дж"}, {"Az", "Дж"}}}, "Invalid floating point operation."},
+    {{"Form18 the per cent sign typed in η", "Form18", {{"η", "80%"}, {"Az", "420"}},
+      {{"Ap", "Дж"}, {"Az", "Дж"}}}, "'80%' is not a valid floating point value."},
     // Form26's time: no t ≥ 0, or t = s/v₀ where a = 0 with its own failures.
     {{"Form26 t where braking stops short of s", "Form26", {{"s", "30"}, {"v0", "10"}, {"a", "-2"}},
       {{"s", "м"}, {"v0", "м/с"}, {"t", "с"}}}, "Invalid floating point operation."},

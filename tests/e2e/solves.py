@@ -33,6 +33,8 @@ HAND_WRITTEN = {
     "Form17": dict(units=[("Q", "pick", 1), ("m", "type", "кг")],
                    inputs={"c": "4200", "m": "2", "t1": "20", "t2": "100"},
                    target="Q", expect="672"),
+    "Form18": dict(units=[("Ap", "type", "кДж"), ("Az", "pick", 1)],
+                   inputs={"Ap": "336", "Az": "420"}, target="η", expect="80"),
     "Form13": dict(units=[("V", "type", "км/ч"), ("t", "pick", 0)],
                    inputs={"V": "72", "V0": "0", "t": "10"}, target="a", expect="2"),
     "Form14": dict(units=[("F", "pick", 1)], inputs={"F": "2", "m": "500"},
