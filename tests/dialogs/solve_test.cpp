@@ -121,6 +121,18 @@ const SolveCase kSolves[] = {
      "Ap", "1,38"},
     {"Form18 Az in кДж from Ap in МДж", "Form18", {{"η", "25"}, {"Ap", "23"}},
      {{"Ap", "МДж"}, {"Az", "кДж"}}, "Az", "92000"},
+    // Conductors in series: R = R₁ + R₂; resistors of 4 and 6 Ом, a lamp of 240 Ом with a
+    // rheostat in a circuit of 300 Ом.
+    {"Form19 R", "Form19", {{"R1", "4"}, {"R2", "6"}}, {{"R", "Ом"}, {"R1", "Ом"}, {"R2", "Ом"}},
+     "R", "10"},
+    {"Form19 R in кОм from R2 in Ом", "Form19", {{"R1", "2"}, {"R2", "500"}},
+     {{"R", "кОм"}, {"R1", "кОм"}, {"R2", "Ом"}}, "R", "2,5"},
+    {"Form19 R in МОм from R2 in кОм", "Form19", {{"R1", "1,2"}, {"R2", "300"}},
+     {{"R", "МОм"}, {"R1", "МОм"}, {"R2", "кОм"}}, "R", "1,5"},
+    {"Form19 R1 of a lamp", "Form19", {{"R", "300"}, {"R2", "60"}},
+     {{"R", "Ом"}, {"R1", "Ом"}, {"R2", "Ом"}}, "R1", "240"},
+    {"Form19 R2 in Ом from R in кОм", "Form19", {{"R", "1,5"}, {"R1", "1"}},
+     {{"R", "кОм"}, {"R1", "кОм"}, {"R2", "Ом"}}, "R2", "500"},
     // Acceleration: a = (V − V0) ÷ t, each speed with its own row's box.
     {"Form13 a from V in кмч", "Form13", {{"V", "72"}, {"V0", "0"}, {"t", "10"}},
      {{"V", "км/ч"}, {"V0", "м/с"}, {"t", "с"}}, "a", "2"},
@@ -361,6 +373,11 @@ const FailureCase kFailures[] = {
       {{"Ap", "Дж"}, {"Az", "Дж"}}}, "Invalid floating point operation."},
     {{"Form18 the per cent sign typed in η", "Form18", {{"η", "80%"}, {"Az", "420"}},
       {{"Ap", "Дж"}, {"Az", "Дж"}}}, "'80%' is not a valid floating point value."},
+    // Form19 only adds and subtracts: what fails is what it reads.
+    {{"Form19 R reads the empty R2", "Form19", {{"R1", "4"}},
+      {{"R", "Ом"}, {"R1", "Ом"}, {"R2", "Ом"}}}, "'' is not a valid floating point value."},
+    {{"Form19 kilo-ohms typed in small letters", "Form19", {{"R1", "2"}, {"R2", "500"}},
+      {{"R", "Ом"}, {"R1", "ком"}, {"R2", "Ом"}}}, "'ком' is not a valid unit."},
     // Form26's time: no t ≥ 0, or t = s/v₀ where a = 0 with its own failures.
     {{"Form26 t where braking stops short of s", "Form26", {{"s", "30"}, {"v0", "10"}, {"a", "-2"}},
       {{"s", "м"}, {"v0", "м/с"}, {"t", "с"}}}, "Invalid floating point operation."},
