@@ -145,6 +145,20 @@ const SolveCase kSolves[] = {
      "R1", "10"},
     {"Form20 R2 in кОм from R in Ом", "Form20", {{"R", "1200"}, {"R1", "2"}},
      {{"R", "Ом"}, {"R1", "кОм"}, {"R2", "кОм"}}, "R2", "3"},
+    // Power of a current: P = U·I; a lamp at 220 В, a heater of 1,1 кВт, a torch bulb of 3,5 В
+    // and 280 мА, a line at 110 кВ, an LED of 1,5 Вт at 5 В.
+    {"Form21 P of a lamp", "Form21", {{"U", "220"}, {"I", "0,5"}},
+     {{"P", "Вт"}, {"U", "В"}, {"I", "А"}}, "P", "110"},
+    {"Form21 P of a torch from I in мА", "Form21", {{"U", "3,5"}, {"I", "280"}},
+     {{"P", "Вт"}, {"U", "В"}, {"I", "мА"}}, "P", "0,98"},
+    {"Form21 P in кВт from U in кВ", "Form21", {{"U", "110"}, {"I", "50"}},
+     {{"P", "кВт"}, {"U", "кВ"}, {"I", "А"}}, "P", "5500"},
+    {"Form21 U in кВ from P in кВт", "Form21", {{"P", "5500"}, {"I", "50"}},
+     {{"P", "кВт"}, {"U", "кВ"}, {"I", "А"}}, "U", "110"},
+    {"Form21 I of a heater from P in кВт", "Form21", {{"P", "1,1"}, {"U", "220"}},
+     {{"P", "кВт"}, {"U", "В"}, {"I", "А"}}, "I", "5"},
+    {"Form21 I in мА of an LED", "Form21", {{"P", "1,5"}, {"U", "5"}},
+     {{"P", "Вт"}, {"U", "В"}, {"I", "мА"}}, "I", "300"},
     // Acceleration: a = (V − V0) ÷ t, each speed with its own row's box.
     {"Form13 a from V in кмч", "Form13", {{"V", "72"}, {"V0", "0"}, {"t", "10"}},
      {{"V", "км/ч"}, {"V0", "м/с"}, {"t", "с"}}, "a", "2"},
@@ -401,6 +415,13 @@ const FailureCase kFailures[] = {
       {{"R", "Ом"}, {"R1", "Ом"}, {"R2", "Ом"}}}, "Invalid floating point operation."},
     {{"Form20 R2 where R1 is R in other units", "Form20", {{"R", "2000"}, {"R1", "2"}},
       {{"R", "Ом"}, {"R1", "кОм"}, {"R2", "Ом"}}}, "Floating point division by zero."},
+    // Form21 divides by I or by U.
+    {{"Form21 U over an I of 0", "Form21", {{"P", "100"}, {"I", "0"}},
+      {{"P", "Вт"}, {"U", "В"}, {"I", "А"}}}, "Floating point division by zero."},
+    {{"Form21 U from no power and no current", "Form21", {{"P", "0"}, {"I", "0"}},
+      {{"P", "Вт"}, {"U", "В"}, {"I", "А"}}}, "Invalid floating point operation."},
+    {{"Form21 I over a U of 0", "Form21", {{"P", "100"}, {"U", "0"}},
+      {{"P", "Вт"}, {"U", "В"}, {"I", "А"}}}, "Floating point division by zero."},
     // Form26's time: no t ≥ 0, or t = s/v₀ where a = 0 with its own failures.
     {{"Form26 t where braking stops short of s", "Form26", {{"s", "30"}, {"v0", "10"}, {"a", "-2"}},
       {{"s", "м"}, {"v0", "м/с"}, {"t", "с"}}}, "Invalid floating point operation."},

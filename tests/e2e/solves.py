@@ -39,6 +39,8 @@ HAND_WRITTEN = {
                    inputs={"R1": "2", "R2": "500"}, target="R", expect="2,5"),
     "Form20": dict(units=[("R1", "pick", 1), ("R2", "type", "кОм")],
                    inputs={"R1": "2", "R2": "3"}, target="R", expect="1200"),
+    "Form21": dict(units=[("I", "type", "мА")], inputs={"U": "3,5", "I": "280"},
+                   target="P", expect="0,98"),
     "Form13": dict(units=[("V", "type", "км/ч"), ("t", "pick", 0)],
                    inputs={"V": "72", "V0": "0", "t": "10"}, target="a", expect="2"),
     "Form14": dict(units=[("F", "pick", 1)], inputs={"F": "2", "m": "500"},
