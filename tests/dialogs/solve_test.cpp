@@ -159,6 +159,11 @@ const SolveCase kSolves[] = {
      {{"P", "кВт"}, {"U", "В"}, {"I", "А"}}, "I", "5"},
     {"Form21 I in мА of an LED", "Form21", {{"P", "1,5"}, {"U", "5"}},
      {{"P", "Вт"}, {"U", "В"}, {"I", "мА"}}, "I", "300"},
+    // Optical power of a lens: D = 1/F; lenses of 20 см and 0,5 м, glasses of −2 дптр.
+    {"Form22 D from F in см", "Form22", {{"F", "20"}}, {{"F", "см"}}, "D", "5"},
+    {"Form22 D from F in м", "Form22", {{"F", "0,5"}}, {{"F", "м"}}, "D", "2"},
+    {"Form22 F of a diverging lens in см", "Form22", {{"D", "-2"}}, {{"F", "см"}}, "F", "-50"},
+    {"Form22 F in м", "Form22", {{"D", "4"}}, {{"F", "м"}}, "F", "0,25"},
     // Acceleration: a = (V − V0) ÷ t, each speed with its own row's box.
     {"Form13 a from V in кмч", "Form13", {{"V", "72"}, {"V0", "0"}, {"t", "10"}},
      {{"V", "км/ч"}, {"V0", "м/с"}, {"t", "с"}}, "a", "2"},
@@ -422,6 +427,11 @@ const FailureCase kFailures[] = {
       {{"P", "Вт"}, {"U", "В"}, {"I", "А"}}}, "Invalid floating point operation."},
     {{"Form21 I over a U of 0", "Form21", {{"P", "100"}, {"U", "0"}},
       {{"P", "Вт"}, {"U", "В"}, {"I", "А"}}}, "Floating point division by zero."},
+    // Form22 divides 1 by F or by D: a flat glass has no focus.
+    {{"Form22 D over an F of 0", "Form22", {{"F", "0"}}, {{"F", "см"}}},
+     "Floating point division by zero."},
+    {{"Form22 F of a flat glass", "Form22", {{"D", "0"}}, {{"F", "м"}}},
+     "Floating point division by zero."},
     // Form26's time: no t ≥ 0, or t = s/v₀ where a = 0 with its own failures.
     {{"Form26 t where braking stops short of s", "Form26", {{"s", "30"}, {"v0", "10"}, {"a", "-2"}},
       {{"s", "м"}, {"v0", "м/с"}, {"t", "с"}}}, "Invalid floating point operation."},
