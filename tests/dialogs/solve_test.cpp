@@ -164,6 +164,20 @@ const SolveCase kSolves[] = {
     {"Form22 D from F in м", "Form22", {{"F", "0,5"}}, {{"F", "м"}}, "D", "2"},
     {"Form22 F of a diverging lens in см", "Form22", {{"D", "-2"}}, {{"F", "см"}}, "F", "-50"},
     {"Form22 F in м", "Form22", {{"D", "4"}}, {{"F", "м"}}, "F", "0,25"},
+    // The thin lens: 1/F = 1/d + 1/f; a lens of 20 см with the candle at 30 см, at twice the
+    // focus, a magnifying glass with the object inside its focus.
+    {"Form23 f in см", "Form23", {{"F", "20"}, {"d", "30"}}, {{"F", "см"}, {"d", "см"}, {"f", "см"}},
+     "f", "60"},
+    {"Form23 f at twice the focus", "Form23", {{"F", "0,1"}, {"d", "0,2"}},
+     {{"F", "м"}, {"d", "м"}, {"f", "м"}}, "f", "0,2"},
+    {"Form23 f of a virtual image", "Form23", {{"F", "10"}, {"d", "5"}},
+     {{"F", "см"}, {"d", "см"}, {"f", "см"}}, "f", "-10"},
+    {"Form23 F in см from f in м", "Form23", {{"d", "30"}, {"f", "0,6"}},
+     {{"F", "см"}, {"d", "см"}, {"f", "м"}}, "F", "20"},
+    {"Form23 d in см", "Form23", {{"F", "20"}, {"f", "60"}}, {{"F", "см"}, {"d", "см"}, {"f", "см"}},
+     "d", "30"},
+    {"Form23 d in м from F in см", "Form23", {{"F", "10"}, {"f", "0,125"}},
+     {{"F", "см"}, {"d", "м"}, {"f", "м"}}, "d", "0,5"},
     // Acceleration: a = (V − V0) ÷ t, each speed with its own row's box.
     {"Form13 a from V in кмч", "Form13", {{"V", "72"}, {"V0", "0"}, {"t", "10"}},
      {{"V", "км/ч"}, {"V0", "м/с"}, {"t", "с"}}, "a", "2"},
@@ -432,6 +446,17 @@ const FailureCase kFailures[] = {
      "Floating point division by zero."},
     {{"Form22 F of a flat glass", "Form22", {{"D", "0"}}, {{"F", "м"}}},
      "Floating point division by zero."},
+    // Form23 divides by d + f, f − F or d − F: an object in the focus has no image.
+    {{"Form23 F where d + f is 0", "Form23", {{"d", "20"}, {"f", "-20"}},
+      {{"F", "см"}, {"d", "см"}, {"f", "см"}}}, "Floating point division by zero."},
+    {{"Form23 F from d and f of 0", "Form23", {{"d", "0"}, {"f", "0"}},
+      {{"F", "см"}, {"d", "см"}, {"f", "см"}}}, "Invalid floating point operation."},
+    {{"Form23 d where f is F", "Form23", {{"F", "20"}, {"f", "20"}},
+      {{"F", "см"}, {"d", "см"}, {"f", "см"}}}, "Floating point division by zero."},
+    {{"Form23 f of an object in the focus", "Form23", {{"F", "0,2"}, {"d", "20"}},
+      {{"F", "м"}, {"d", "см"}, {"f", "см"}}}, "Floating point division by zero."},
+    {{"Form23 f from F and d of 0", "Form23", {{"F", "0"}, {"d", "0"}},
+      {{"F", "см"}, {"d", "см"}, {"f", "см"}}}, "Invalid floating point operation."},
     // Form26's time: no t ≥ 0, or t = s/v₀ where a = 0 with its own failures.
     {{"Form26 t where braking stops short of s", "Form26", {{"s", "30"}, {"v0", "10"}, {"a", "-2"}},
       {{"s", "м"}, {"v0", "м/с"}, {"t", "с"}}}, "Invalid floating point operation."},
