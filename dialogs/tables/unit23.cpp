@@ -11,7 +11,7 @@ const DialogTable &TForm23() {
         .name = "Form23",
         .caption = "Формула тонкой линзы",
         .menuItem = {"A1", "Unit231", "Формула тонкой линзы"},
-        .window = {620, 170, 320, 260},
+        .window = {630, 100, 320, 260},
         .formula = "1/F = 1/d + 1/f",
         .quantities =
             {
