@@ -25,6 +25,7 @@ def main(wine_sh, template):
     subprocess.run(["wineserver", "-w"], env=dict(env, WINEPREFIX=work), check=True, timeout=120)
     os.rename(work, template)
     shutil.rmtree(home)
+    os.remove(work + ".lock")  # wine.sh's, beside the prefix it made
     print("made the template prefix", template)
 
 
