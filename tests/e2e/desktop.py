@@ -65,6 +65,9 @@ class Desktop:
             raise StepFailed("Xvfb started no display")
         self.env = dict(os.environ, DISPLAY=f":{display}", QT_QPA_PLATFORM="xcb")
         self.env.pop("WAYLAND_DISPLAY", None)
+        wait_for(f"the X server :{display} answers",
+                 lambda: subprocess.run(["xprop", "-root", "-len", "0"], env=self.env,
+                                        capture_output=True, timeout=30).returncode == 0)
         if self.window_manager:
             self.processes.append(subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
                                                    stdout=subprocess.DEVNULL,
