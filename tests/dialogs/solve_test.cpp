@@ -135,6 +135,22 @@ const SolveCase kSolves[] = {
     {"Form16 p", "Form16", {{"V", "36"}, {"m", "500"}}, {{"V", "км/ч"}, {"m", "г"}}, "p", "5"},
     {"Form16 V", "Form16", {{"p", "5"}, {"m", "500"}}, {{"V", "м/с"}, {"m", "г"}}, "V", "10"},
     {"Form16 m in г", "Form16", {{"p", "5"}, {"V", "10"}}, {{"V", "м/с"}, {"m", "г"}}, "m", "500"},
+    // Uniform straight-line motion: s = v·t; a car at 72 км/ч for 10 мин, a train's 120 км in
+    // 2 ч, thunder heard 3 с after the flash, sunlight crossing 1,5·10⁸ км.
+    {"Form24 s in км from v in кмч and t in мин", "Form24", {{"v", "72"}, {"t", "10"}},
+     {{"s", "км"}, {"v", "км/ч"}, {"t", "мин"}}, "s", "12"},
+    {"Form24 s of sound", "Form24", {{"v", "340"}, {"t", "3"}},
+     {{"s", "м"}, {"v", "м/с"}, {"t", "с"}}, "s", "1020"},
+    {"Form24 v in кмч from s in км and t in ч", "Form24", {{"s", "120"}, {"t", "2"}},
+     {{"s", "км"}, {"v", "км/ч"}, {"t", "ч"}}, "v", "60"},
+    {"Form24 v from s in км and t in мин", "Form24", {{"s", "3"}, {"t", "10"}},
+     {{"s", "км"}, {"v", "м/с"}, {"t", "мин"}}, "v", "5"},
+    {"Form24 t in ч from v in кмч", "Form24", {{"s", "45"}, {"v", "90"}},
+     {{"s", "км"}, {"v", "км/ч"}, {"t", "ч"}}, "t", "0,5"},
+    {"Form24 t in мин from v in кмч", "Form24", {{"s", "45"}, {"v", "90"}},
+     {{"s", "км"}, {"v", "км/ч"}, {"t", "мин"}}, "t", "30"},
+    {"Form24 t of sunlight", "Form24", {{"s", "1,5e8"}, {"v", "3e8"}},
+     {{"s", "км"}, {"v", "м/с"}, {"t", "с"}}, "t", "500"},
     // Displacement in uniformly accelerated motion: s = v₀·t + a·t²/2; the time is the
     // smallest t ≥ 0, and t = s/v₀ where a = 0.
     {"Form26 s", "Form26", {{"v0", "5"}, {"a", "2"}, {"t", "4"}},
@@ -336,6 +352,13 @@ const FailureCase kFailures[] = {
       {{"Q", "Дж"}, {"m", "кг"}}}, "Invalid floating point operation."},
     {{"Form17 letters in t1", "Form17", {{"c", "4200"}, {"m", "2"}, {"t1", "x"}, {"t2", "100"}},
       {{"Q", "Дж"}, {"m", "кг"}}}, "'x' is not a valid floating point value."},
+    // Form24 divides by the time or the speed.
+    {{"Form24 v over a time of 0", "Form24", {{"s", "100"}, {"t", "0"}},
+      {{"s", "м"}, {"v", "м/с"}, {"t", "с"}}}, "Floating point division by zero."},
+    {{"Form24 t over a speed of 0", "Form24", {{"s", "100"}, {"v", "0"}},
+      {{"s", "м"}, {"v", "м/с"}, {"t", "с"}}}, "Floating point division by zero."},
+    {{"Form24 t from 0 over 0", "Form24", {{"s", "0"}, {"v", "0"}},
+      {{"s", "м"}, {"v", "км/ч"}, {"t", "мин"}}}, "Invalid floating point operation."},
     // Form26's time: no t ≥ 0, or t = s/v₀ where a = 0 with its own failures.
     {{"Form26 t where braking stops short of s", "Form26", {{"s", "30"}, {"v0", "10"}, {"a", "-2"}},
       {{"s", "м"}, {"v0", "м/с"}, {"t", "с"}}}, "Invalid floating point operation."},
