@@ -151,6 +151,24 @@ const SolveCase kSolves[] = {
      {{"s", "км"}, {"v", "км/ч"}, {"t", "мин"}}, "t", "30"},
     {"Form24 t of sunlight", "Form24", {{"s", "1,5e8"}, {"v", "3e8"}},
      {{"s", "км"}, {"v", "м/с"}, {"t", "с"}}, "t", "500"},
+    // Speed in uniformly accelerated motion: v = v₀ + a·t; a cyclist down a slope, a car
+    // starting and braking, a train braking, each speed with its own row's box.
+    {"Form25 v of a cyclist down a slope", "Form25", {{"v0", "4"}, {"a", "0,3"}, {"t", "20"}},
+     {{"v", "м/с"}, {"v0", "м/с"}, {"t", "с"}}, "v", "10"},
+    {"Form25 v in кмч of a car from rest", "Form25", {{"v0", "0"}, {"a", "2"}, {"t", "10"}},
+     {{"v", "км/ч"}, {"v0", "м/с"}, {"t", "с"}}, "v", "72"},
+    {"Form25 v0 in кмч of a train braking", "Form25", {{"v", "36"}, {"a", "-0,5"}, {"t", "10"}},
+     {{"v", "км/ч"}, {"v0", "км/ч"}, {"t", "с"}}, "v0", "54"},
+    {"Form25 a of a car braking from v0 in кмч", "Form25", {{"v", "0"}, {"v0", "72"}, {"t", "4"}},
+     {{"v", "м/с"}, {"v0", "км/ч"}, {"t", "с"}}, "a", "-5"},
+    {"Form25 a from t in мин", "Form25", {{"v", "20"}, {"v0", "8"}, {"t", "1"}},
+     {{"v", "м/с"}, {"v0", "м/с"}, {"t", "мин"}}, "a", "0,2"},
+    {"Form25 t of a car reaching v in кмч", "Form25", {{"v", "54"}, {"v0", "0"}, {"a", "0,5"}},
+     {{"v", "км/ч"}, {"v0", "м/с"}, {"t", "с"}}, "t", "30"},
+    {"Form25 t in мин", "Form25", {{"v", "54"}, {"v0", "0"}, {"a", "0,5"}},
+     {{"v", "км/ч"}, {"v0", "м/с"}, {"t", "мин"}}, "t", "0,5"},
+    {"Form25 t of a car braking to a stop", "Form25", {{"v", "0"}, {"v0", "72"}, {"a", "-5"}},
+     {{"v", "м/с"}, {"v0", "км/ч"}, {"t", "с"}}, "t", "4"},
     // Displacement in uniformly accelerated motion: s = v₀·t + a·t²/2; the time is the
     // smallest t ≥ 0, and t = s/v₀ where a = 0.
     {"Form26 s", "Form26", {{"v0", "5"}, {"a", "2"}, {"t", "4"}},
@@ -359,6 +377,15 @@ const FailureCase kFailures[] = {
       {{"s", "м"}, {"v", "м/с"}, {"t", "с"}}}, "Floating point division by zero."},
     {{"Form24 t from 0 over 0", "Form24", {{"s", "0"}, {"v", "0"}},
       {{"s", "м"}, {"v", "км/ч"}, {"t", "мин"}}}, "Invalid floating point operation."},
+    // Form25 divides the change of speed by the time or by a.
+    {{"Form25 a over a time of 0", "Form25", {{"v", "10"}, {"v0", "2"}, {"t", "0"}},
+      {{"v", "м/с"}, {"v0", "м/с"}, {"t", "с"}}}, "Floating point division by zero."},
+    {{"Form25 a from no change over a time of 0", "Form25", {{"v", "5"}, {"v0", "5"}, {"t", "0"}},
+      {{"v", "м/с"}, {"v0", "м/с"}, {"t", "с"}}}, "Invalid floating point operation."},
+    {{"Form25 t over an a of 0", "Form25", {{"v", "10"}, {"v0", "2"}, {"a", "0"}},
+      {{"v", "м/с"}, {"v0", "м/с"}, {"t", "с"}}}, "Floating point division by zero."},
+    {{"Form25 t from no change and an a of 0", "Form25", {{"v", "36"}, {"v0", "10"}, {"a", "0"}},
+      {{"v", "км/ч"}, {"v0", "м/с"}, {"t", "с"}}}, "Invalid floating point operation."},
     // Form26's time: no t ≥ 0, or t = s/v₀ where a = 0 with its own failures.
     {{"Form26 t where braking stops short of s", "Form26", {{"s", "30"}, {"v0", "10"}, {"a", "-2"}},
       {{"s", "м"}, {"v0", "м/с"}, {"t", "с"}}}, "Invalid floating point operation."},

@@ -43,6 +43,8 @@ HAND_WRITTEN = {
                    target="p", expect="5"),
     "Form24": dict(units=[("s", "pick", 1), ("v", "type", "км/ч"), ("t", "pick", 1)],
                    inputs={"v": "72", "t": "10"}, target="s", expect="12"),
+    "Form25": dict(units=[("v", "type", "км/ч"), ("t", "pick", 0)],
+                   inputs={"v0": "4", "a": "0,3", "t": "20"}, target="v", expect="36"),
     "Form26": dict(units=[("v0", "type", "км/ч"), ("t", "pick", 0)],
                    inputs={"s": "36", "v0": "18", "a": "2"}, target="t", expect="4"),
     "Form27": dict(units=[("m1", "pick", 2), ("m2", "type", "т"), ("r", "pick", 1)],
