@@ -214,6 +214,16 @@ const SolveCase kSolves[] = {
      {{"m1", "кг"}, {"m2", "кг"}, {"r", "м"}}, "r", "1"},
     {"Form27 r in км", "Form27", {{"F", "0,16675"}, {"m1", "50000"}, {"m2", "50000"}},
      {{"m1", "т"}, {"m2", "т"}, {"r", "км"}}, "r", "1"},
+    // Gravity: F = m·g with g as the book gives it; a body of 5 кг, an apple of 200 г, an
+    // elephant of 4 т, a tonne on the Moon.
+    {"Form28 F of 5 кг", "Form28", {{"m", "5"}, {"g", "9,8"}}, {{"m", "кг"}}, "F", "49"},
+    {"Form28 F from m in г", "Form28", {{"m", "200"}, {"g", "10"}}, {{"m", "г"}}, "F", "2"},
+    {"Form28 F from m in т", "Form28", {{"m", "4"}, {"g", "10"}}, {{"m", "т"}}, "F", "40000"},
+    {"Form28 m", "Form28", {{"F", "49"}, {"g", "9,8"}}, {{"m", "кг"}}, "m", "5"},
+    {"Form28 m in г", "Form28", {{"F", "2"}, {"g", "10"}}, {{"m", "г"}}, "m", "200"},
+    {"Form28 g on the Moon from m in т", "Form28", {{"F", "1620"}, {"m", "1"}}, {{"m", "т"}}, "g",
+     "1,62"},
+    {"Form28 g from m in г", "Form28", {{"F", "4,9"}, {"m", "500"}}, {{"m", "г"}}, "g", "9,8"},
 };
 
 const FailureCase kFailures[] = {
@@ -412,6 +422,13 @@ const FailureCase kFailures[] = {
       {{"m1", "кг"}, {"m2", "кг"}, {"r", "м"}}}, "Floating point division by zero."},
     {{"Form27 r from a negative force", "Form27", {{"F", "-1"}, {"m1", "1"}, {"m2", "1"}},
       {{"m1", "кг"}, {"m2", "кг"}, {"r", "м"}}}, "Invalid floating point operation."},
+    // Form28 divides by g or by the mass.
+    {{"Form28 m over a g of 0", "Form28", {{"F", "10"}, {"g", "0"}}, {{"m", "кг"}}},
+      "Floating point division by zero."},
+    {{"Form28 m from 0 over 0", "Form28", {{"F", "0"}, {"g", "0"}}, {{"m", "кг"}}},
+      "Invalid floating point operation."},
+    {{"Form28 g over a mass of 0", "Form28", {{"F", "10"}, {"m", "0"}}, {{"m", "г"}}},
+      "Floating point division by zero."},
 };
 
 class Solves : public SolveTest, public ::testing::WithParamInterface<std::tuple<SolveCase, UnitEntry>> {};

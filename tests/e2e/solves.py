@@ -50,6 +50,8 @@ HAND_WRITTEN = {
     "Form27": dict(units=[("m1", "pick", 2), ("m2", "type", "т"), ("r", "pick", 1)],
                    inputs={"m1": "50000", "m2": "50000", "r": "1"}, target="F",
                    expect="0,16675"),
+    "Form28": dict(units=[("m", "pick", 0)], inputs={"m": "200", "g": "9,8"},
+                   target="F", expect="1,96"),
 }
 
 
