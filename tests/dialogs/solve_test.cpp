@@ -224,6 +224,20 @@ const SolveCase kSolves[] = {
     {"Form28 g on the Moon from m in т", "Form28", {{"F", "1620"}, {"m", "1"}}, {{"m", "т"}}, "g",
      "1,62"},
     {"Form28 g from m in г", "Form28", {{"F", "4,9"}, {"m", "500"}}, {{"m", "г"}}, "g", "9,8"},
+    // Kinetic energy: Eк = m·v²/2; a car of 1 т at 72 км/ч, a bullet of 9 г at 800 м/с, a
+    // body of 2 кг at 10 м/с; the speed the non-negative root.
+    {"Form29 Ek in кДж of a car", "Form29", {{"m", "1"}, {"v", "72"}},
+     {{"Ek", "кДж"}, {"m", "т"}, {"v", "км/ч"}}, "Ek", "200"},
+    {"Form29 Ek of a bullet from m in г", "Form29", {{"m", "9"}, {"v", "800"}},
+     {{"Ek", "Дж"}, {"m", "г"}, {"v", "м/с"}}, "Ek", "2880"},
+    {"Form29 m", "Form29", {{"Ek", "100"}, {"v", "10"}}, {{"Ek", "Дж"}, {"m", "кг"}, {"v", "м/с"}},
+     "m", "2"},
+    {"Form29 m in т from Ek in кДж and v in кмч", "Form29", {{"Ek", "200"}, {"v", "72"}},
+     {{"Ek", "кДж"}, {"m", "т"}, {"v", "км/ч"}}, "m", "1"},
+    {"Form29 v of a bullet by the root", "Form29", {{"Ek", "2880"}, {"m", "9"}},
+     {{"Ek", "Дж"}, {"m", "г"}, {"v", "м/с"}}, "v", "800"},
+    {"Form29 v in кмч from Ek in кДж and m in т", "Form29", {{"Ek", "200"}, {"m", "1"}},
+     {{"Ek", "кДж"}, {"m", "т"}, {"v", "км/ч"}}, "v", "72"},
 };
 
 const FailureCase kFailures[] = {
@@ -429,6 +443,17 @@ const FailureCase kFailures[] = {
       "Invalid floating point operation."},
     {{"Form28 g over a mass of 0", "Form28", {{"F", "10"}, {"m", "0"}}, {{"m", "г"}}},
       "Floating point division by zero."},
+    // Form29 divides by v² or by the mass, and takes a square root.
+    {{"Form29 m over a speed of 0", "Form29", {{"Ek", "100"}, {"v", "0"}},
+      {{"Ek", "Дж"}, {"m", "кг"}, {"v", "м/с"}}}, "Floating point division by zero."},
+    {{"Form29 m from no energy and a speed of 0", "Form29", {{"Ek", "0"}, {"v", "0"}},
+      {{"Ek", "Дж"}, {"m", "кг"}, {"v", "м/с"}}}, "Invalid floating point operation."},
+    {{"Form29 v over a mass of 0", "Form29", {{"Ek", "100"}, {"m", "0"}},
+      {{"Ek", "Дж"}, {"m", "кг"}, {"v", "м/с"}}}, "Floating point division by zero."},
+    {{"Form29 v from 0 over 0", "Form29", {{"Ek", "0"}, {"m", "0"}},
+      {{"Ek", "Дж"}, {"m", "кг"}, {"v", "м/с"}}}, "Invalid floating point operation."},
+    {{"Form29 v from a negative energy", "Form29", {{"Ek", "-100"}, {"m", "2"}},
+      {{"Ek", "Дж"}, {"m", "кг"}, {"v", "м/с"}}}, "Invalid floating point operation."},
 };
 
 class Solves : public SolveTest, public ::testing::WithParamInterface<std::tuple<SolveCase, UnitEntry>> {};

@@ -52,6 +52,8 @@ HAND_WRITTEN = {
                    expect="0,16675"),
     "Form28": dict(units=[("m", "pick", 0)], inputs={"m": "200", "g": "9,8"},
                    target="F", expect="1,96"),
+    "Form29": dict(units=[("Ek", "pick", 1), ("m", "type", "т"), ("v", "pick", 1)],
+                   inputs={"Ek": "200", "m": "1"}, target="v", expect="72"),
 }
 
 
