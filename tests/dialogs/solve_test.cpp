@@ -238,6 +238,25 @@ const SolveCase kSolves[] = {
      {{"Ek", "Дж"}, {"m", "г"}, {"v", "м/с"}}, "v", "800"},
     {"Form29 v in кмч from Ek in кДж and m in т", "Form29", {{"Ek", "200"}, {"m", "1"}},
      {{"Ek", "кДж"}, {"m", "т"}, {"v", "км/ч"}}, "v", "72"},
+    // Potential energy: Eп = m·g·h; a body of 100 кг at 10 м, a book of 400 г on a table of
+    // 80 см, an aeroplane of 2 т at 1 км.
+    {"Form30 Ep in кДж", "Form30", {{"m", "100"}, {"g", "9,8"}, {"h", "10"}},
+     {{"Ep", "кДж"}, {"m", "кг"}, {"h", "м"}}, "Ep", "9,8"},
+    {"Form30 Ep of a book from m in г and h in см", "Form30",
+     {{"m", "400"}, {"g", "9,8"}, {"h", "80"}}, {{"Ep", "Дж"}, {"m", "г"}, {"h", "см"}}, "Ep",
+     "3,136"},
+    {"Form30 Ep in кДж from m in т and h in км", "Form30", {{"m", "2"}, {"g", "10"}, {"h", "1"}},
+     {{"Ep", "кДж"}, {"m", "т"}, {"h", "км"}}, "Ep", "20000"},
+    {"Form30 m from Ep in кДж", "Form30", {{"Ep", "9,8"}, {"g", "9,8"}, {"h", "10"}},
+     {{"Ep", "кДж"}, {"m", "кг"}, {"h", "м"}}, "m", "100"},
+    {"Form30 m in г from h in см", "Form30", {{"Ep", "3,136"}, {"g", "9,8"}, {"h", "80"}},
+     {{"Ep", "Дж"}, {"m", "г"}, {"h", "см"}}, "m", "400"},
+    {"Form30 g from m in т and h in км", "Form30", {{"Ep", "20000"}, {"m", "2"}, {"h", "1"}},
+     {{"Ep", "кДж"}, {"m", "т"}, {"h", "км"}}, "g", "10"},
+    {"Form30 h in см", "Form30", {{"Ep", "3,136"}, {"m", "400"}, {"g", "9,8"}},
+     {{"Ep", "Дж"}, {"m", "г"}, {"h", "см"}}, "h", "80"},
+    {"Form30 h in км", "Form30", {{"Ep", "20000"}, {"m", "2"}, {"g", "10"}},
+     {{"Ep", "кДж"}, {"m", "т"}, {"h", "км"}}, "h", "1"},
 };
 
 const FailureCase kFailures[] = {
@@ -454,6 +473,17 @@ const FailureCase kFailures[] = {
       {{"Ek", "Дж"}, {"m", "кг"}, {"v", "м/с"}}}, "Invalid floating point operation."},
     {{"Form29 v from a negative energy", "Form29", {{"Ek", "-100"}, {"m", "2"}},
       {{"Ek", "Дж"}, {"m", "кг"}, {"v", "м/с"}}}, "Invalid floating point operation."},
+    // Form30 divides by a product of two of m, g and h.
+    {{"Form30 m at a height of 0", "Form30", {{"Ep", "100"}, {"g", "9,8"}, {"h", "0"}},
+      {{"Ep", "Дж"}, {"m", "кг"}, {"h", "м"}}}, "Floating point division by zero."},
+    {{"Form30 m from no energy and a g of 0", "Form30", {{"Ep", "0"}, {"g", "0"}, {"h", "5"}},
+      {{"Ep", "Дж"}, {"m", "кг"}, {"h", "м"}}}, "Invalid floating point operation."},
+    {{"Form30 g over a mass of 0", "Form30", {{"Ep", "100"}, {"m", "0"}, {"h", "5"}},
+      {{"Ep", "Дж"}, {"m", "кг"}, {"h", "м"}}}, "Floating point division by zero."},
+    {{"Form30 h over a g of 0", "Form30", {{"Ep", "100"}, {"m", "2"}, {"g", "0"}},
+      {{"Ep", "Дж"}, {"m", "кг"}, {"h", "м"}}}, "Floating point division by zero."},
+    {{"Form30 h from no energy and a mass of 0", "Form30", {{"Ep", "0"}, {"m", "0"}, {"g", "9,8"}},
+      {{"Ep", "Дж"}, {"m", "кг"}, {"h", "см"}}}, "Invalid floating point operation."},
 };
 
 class Solves : public SolveTest, public ::testing::WithParamInterface<std::tuple<SolveCase, UnitEntry>> {};

@@ -54,6 +54,8 @@ HAND_WRITTEN = {
                    target="F", expect="1,96"),
     "Form29": dict(units=[("Ek", "pick", 1), ("m", "type", "т"), ("v", "pick", 1)],
                    inputs={"Ek": "200", "m": "1"}, target="v", expect="72"),
+    "Form30": dict(units=[("m", "type", "г"), ("h", "pick", 1)],
+                   inputs={"m": "400", "g": "9,8", "h": "80"}, target="Ep", expect="3,136"),
 }
 
 
