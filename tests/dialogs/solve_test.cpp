@@ -257,6 +257,14 @@ const SolveCase kSolves[] = {
      {{"Ep", "Дж"}, {"m", "г"}, {"h", "см"}}, "h", "80"},
     {"Form30 h in км", "Form30", {{"Ep", "20000"}, {"m", "2"}, {"g", "10"}},
      {{"Ep", "кДж"}, {"m", "т"}, {"h", "км"}}, "h", "1"},
+    // Period and frequency: T = 1/ν; the mains at 50 Гц, a mosquito's wings at 0,5 кГц, a
+    // radio wave at 1 МГц, a pendulum of period 2 с.
+    {"Form31 T of the mains", "Form31", {{"ν", "50"}}, {{"ν", "Гц"}}, "T", "0,02"},
+    {"Form31 T from ν in кГц", "Form31", {{"ν", "0,5"}}, {{"ν", "кГц"}}, "T", "0,002"},
+    {"Form31 T from ν in МГц", "Form31", {{"ν", "1"}}, {{"ν", "МГц"}}, "T", "1E-6"},
+    {"Form31 ν of a pendulum", "Form31", {{"T", "2"}}, {{"ν", "Гц"}}, "ν", "0,5"},
+    {"Form31 ν in кГц", "Form31", {{"T", "0,001"}}, {{"ν", "кГц"}}, "ν", "1"},
+    {"Form31 ν in МГц", "Form31", {{"T", "1e-7"}}, {{"ν", "МГц"}}, "ν", "10"},
 };
 
 const FailureCase kFailures[] = {
@@ -484,6 +492,11 @@ const FailureCase kFailures[] = {
       {{"Ep", "Дж"}, {"m", "кг"}, {"h", "м"}}}, "Floating point division by zero."},
     {{"Form30 h from no energy and a mass of 0", "Form30", {{"Ep", "0"}, {"m", "0"}, {"g", "9,8"}},
       {{"Ep", "Дж"}, {"m", "кг"}, {"h", "см"}}}, "Invalid floating point operation."},
+    // Form31 divides 1 by the other quantity.
+    {{"Form31 T from a frequency of 0", "Form31", {{"ν", "0"}}, {{"ν", "Гц"}}},
+      "Floating point division by zero."},
+    {{"Form31 ν from a period of 0", "Form31", {{"T", "0"}}, {{"ν", "кГц"}}},
+      "Floating point division by zero."},
 };
 
 class Solves : public SolveTest, public ::testing::WithParamInterface<std::tuple<SolveCase, UnitEntry>> {};

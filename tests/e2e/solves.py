@@ -56,6 +56,8 @@ HAND_WRITTEN = {
                    inputs={"Ek": "200", "m": "1"}, target="v", expect="72"),
     "Form30": dict(units=[("m", "type", "г"), ("h", "pick", 1)],
                    inputs={"m": "400", "g": "9,8", "h": "80"}, target="Ep", expect="3,136"),
+    "Form31": dict(units=[("ν", "type", "кГц")], inputs={"ν": "0,5"}, target="T",
+                   expect="0,002"),
 }
 
 
