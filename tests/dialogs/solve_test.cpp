@@ -265,6 +265,18 @@ const SolveCase kSolves[] = {
     {"Form31 ν of a pendulum", "Form31", {{"T", "2"}}, {{"ν", "Гц"}}, "ν", "0,5"},
     {"Form31 ν in кГц", "Form31", {{"T", "0,001"}}, {{"ν", "кГц"}}, "ν", "1"},
     {"Form31 ν in МГц", "Form31", {{"T", "1e-7"}}, {{"ν", "МГц"}}, "ν", "10"},
+    // Wavelength: λ = v·T; a wave at 6 м/с and 5 Гц, sound at 340 м/с and 1 кГц, a radio wave
+    // of 100 кГц, a boat rocking on waves 6 м apart.
+    {"Form32 λ", "Form32", {{"v", "6"}, {"T", "0,2"}}, {{"λ", "м"}}, "λ", "1,2"},
+    {"Form32 λ of sound in см", "Form32", {{"v", "340"}, {"T", "0,001"}}, {{"λ", "см"}}, "λ",
+     "34"},
+    {"Form32 λ of a radio wave in км", "Form32", {{"v", "3e8"}, {"T", "1e-5"}}, {{"λ", "км"}}, "λ",
+     "3"},
+    {"Form32 v", "Form32", {{"λ", "6"}, {"T", "4"}}, {{"λ", "м"}}, "v", "1,5"},
+    {"Form32 v of sound from λ in см", "Form32", {{"λ", "34"}, {"T", "0,001"}}, {{"λ", "см"}}, "v",
+     "340"},
+    {"Form32 T of a boat on waves", "Form32", {{"λ", "6"}, {"v", "1,5"}}, {{"λ", "м"}}, "T", "4"},
+    {"Form32 T from λ in км", "Form32", {{"λ", "3"}, {"v", "3e8"}}, {{"λ", "км"}}, "T", "1E-5"},
 };
 
 const FailureCase kFailures[] = {
@@ -496,6 +508,13 @@ const FailureCase kFailures[] = {
     {{"Form31 T from a frequency of 0", "Form31", {{"ν", "0"}}, {{"ν", "Гц"}}},
       "Floating point division by zero."},
     {{"Form31 ν from a period of 0", "Form31", {{"T", "0"}}, {{"ν", "кГц"}}},
+      "Floating point division by zero."},
+    // Form32 divides by the period or the speed.
+    {{"Form32 v over a period of 0", "Form32", {{"λ", "6"}, {"T", "0"}}, {{"λ", "м"}}},
+      "Floating point division by zero."},
+    {{"Form32 v from 0 over 0", "Form32", {{"λ", "0"}, {"T", "0"}}, {{"λ", "м"}}},
+      "Invalid floating point operation."},
+    {{"Form32 T over a speed of 0", "Form32", {{"λ", "6"}, {"v", "0"}}, {{"λ", "см"}}},
       "Floating point division by zero."},
 };
 

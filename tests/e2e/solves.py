@@ -58,6 +58,8 @@ HAND_WRITTEN = {
                    inputs={"m": "400", "g": "9,8", "h": "80"}, target="Ep", expect="3,136"),
     "Form31": dict(units=[("ν", "type", "кГц")], inputs={"ν": "0,5"}, target="T",
                    expect="0,002"),
+    "Form32": dict(units=[("λ", "pick", 1)], inputs={"v": "340", "T": "0,001"},
+                   target="λ", expect="34"),
 }
 
 
