@@ -277,6 +277,19 @@ const SolveCase kSolves[] = {
      "340"},
     {"Form32 T of a boat on waves", "Form32", {{"λ", "6"}, {"v", "1,5"}}, {{"λ", "м"}}, "T", "4"},
     {"Form32 T from λ in км", "Form32", {{"λ", "3"}, {"v", "3e8"}}, {{"λ", "км"}}, "T", "1E-5"},
+    // Period of a simple pendulum: T = 2π·√(l/g); a pendulum of 1 м, one of 245 см whose
+    // period is π с, the length of one of period 2 с, and g found from a length and a period.
+    {"Form33 T of a metre", "Form33", {{"l", "1"}, {"g", "9,8"}}, {{"l", "м"}}, "T",
+     "2,00708992315449"},
+    {"Form33 T from l in см", "Form33", {{"l", "245"}, {"g", "9,8"}}, {{"l", "см"}}, "T",
+     "3,14159265358979"},
+    {"Form33 l of a 2 с pendulum", "Form33", {{"T", "2"}, {"g", "9,8"}}, {{"l", "м"}}, "l",
+     "0,99294759969491"},
+    {"Form33 l in см", "Form33", {{"T", "2"}, {"g", "9,8"}}, {{"l", "см"}}, "l", "99,294759969491"},
+    {"Form33 g from a metre beating 2 с", "Form33", {{"T", "2"}, {"l", "1"}}, {{"l", "м"}}, "g",
+     "9,86960440108936"},
+    {"Form33 g from l in см", "Form33", {{"T", "2"}, {"l", "99,5"}}, {{"l", "см"}}, "g",
+     "9,82025637908391"},
 };
 
 const FailureCase kFailures[] = {
@@ -516,6 +529,17 @@ const FailureCase kFailures[] = {
       "Invalid floating point operation."},
     {{"Form32 T over a speed of 0", "Form32", {{"λ", "6"}, {"v", "0"}}, {{"λ", "см"}}},
       "Floating point division by zero."},
+    // Form33 divides by g or by T², and takes a square root.
+    {{"Form33 T over a g of 0", "Form33", {{"l", "1"}, {"g", "0"}}, {{"l", "м"}}},
+      "Floating point division by zero."},
+    {{"Form33 T from 0 over 0", "Form33", {{"l", "0"}, {"g", "0"}}, {{"l", "м"}}},
+      "Invalid floating point operation."},
+    {{"Form33 T from a negative length", "Form33", {{"l", "-1"}, {"g", "9,8"}}, {{"l", "м"}}},
+      "Invalid floating point operation."},
+    {{"Form33 g over a period of 0", "Form33", {{"T", "0"}, {"l", "1"}}, {{"l", "м"}}},
+      "Floating point division by zero."},
+    {{"Form33 g from 0 over 0", "Form33", {{"T", "0"}, {"l", "0"}}, {{"l", "см"}}},
+      "Invalid floating point operation."},
 };
 
 class Solves : public SolveTest, public ::testing::WithParamInterface<std::tuple<SolveCase, UnitEntry>> {};

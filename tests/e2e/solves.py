@@ -60,6 +60,8 @@ HAND_WRITTEN = {
                    expect="0,002"),
     "Form32": dict(units=[("λ", "pick", 1)], inputs={"v": "340", "T": "0,001"},
                    target="λ", expect="34"),
+    "Form33": dict(units=[("l", "type", "см")], inputs={"T": "2", "g": "9,8"},
+                   target="l", expect="99,294759969491"),
 }
 
 
