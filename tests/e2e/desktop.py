@@ -5,6 +5,7 @@ xdotool, the clipboard through xclip, screenshots through ImageMagick's import. 
 polls with a deadline and fails naming the step that did not happen.
 """
 import os
+import random
 import subprocess
 import time
 
@@ -53,16 +54,7 @@ class Desktop:
         self.env = None
 
     def __enter__(self):
-        read, write = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", self.size,
-                                 "-nolisten", "tcp"], pass_fds=[write],
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.processes.append(xvfb)
-        os.close(write)
-        with os.fdopen(read) as displayfd:
-            display = displayfd.readline().strip()
-        if not display:
-            raise StepFailed("Xvfb started no display")
+        display = self._start_x_server()
         self.env = dict(os.environ, DISPLAY=f":{display}", QT_QPA_PLATFORM="xcb")
         self.env.pop("WAYLAND_DISPLAY", None)
         wait_for(f"the X server :{display} answers",
@@ -78,6 +70,27 @@ class Desktop:
                 for i, small in enumerate(CYRILLIC)]
         self.run("xmodmap", *[arg for key in keys for arg in ("-e", key)], check=True)
         return self
+
+    def _start_x_server(self):
+        """Xvfb on a display of a number drawn at random among those no server holds. Xvfb
+        left to choose takes the lowest free number, and one that another test's server has
+        just given up may still lose its socket to that server's last steps of ending."""
+        for _ in range(20):
+            number = random.randrange(100, 30000)
+            if os.path.exists(f"/tmp/.X{number}-lock"):
+                continue
+            read, write = os.pipe()
+            xvfb = subprocess.Popen(["Xvfb", f":{number}", "-displayfd", str(write), "-screen",
+                                     "0", self.size, "-nolisten", "tcp"], pass_fds=[write],
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            os.close(write)
+            with os.fdopen(read) as displayfd:
+                display = displayfd.readline().strip()
+            if display:
+                self.processes.append(xvfb)
+                return display
+            xvfb.wait()
+        raise StepFailed("Xvfb started no display")
 
     def __exit__(self, *failure):
         for process in reversed(self.processes):
