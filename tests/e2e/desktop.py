@@ -24,8 +24,12 @@ class StepFailed(AssertionError):
 
 def patience():
     """How many times longer than on an idle machine a step may take now: the processes
-    waiting for a core, per core, over the last minute, and at least 1."""
-    return max(1.0, os.getloadavg()[0] / (os.cpu_count() or 1))
+    that want a core, per core, over the last minute or right now, whichever is more, and at
+    least 1."""
+    with open("/proc/loadavg") as loadavg:
+        fields = loadavg.read().split()
+    wanting = max(float(fields[0]), float(fields[3].split("/")[0]))
+    return max(1.0, wanting / (os.cpu_count() or 1))
 
 
 def wait_for(step, probe, seconds=10.0):
@@ -57,15 +61,16 @@ class Desktop:
         display = self._start_x_server()
         self.env = dict(os.environ, DISPLAY=f":{display}", QT_QPA_PLATFORM="xcb")
         self.env.pop("WAYLAND_DISPLAY", None)
-        wait_for(f"the X server :{display} answers",
+        # Starting servers: once a desktop, and slow on a machine that is busy starting others.
+        wait_for(f"the X server :{display} answers", seconds=30, probe=
                  lambda: subprocess.run(["xprop", "-root", "-len", "0"], env=self.env,
                                         capture_output=True, timeout=30).returncode == 0)
         if self.window_manager:
             self.processes.append(subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
                                                    stdout=subprocess.DEVNULL,
                                                    stderr=subprocess.DEVNULL))
-            wait_for("the window manager runs",
-                     lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
+            wait_for("the window manager runs", seconds=30, probe=lambda: "window id" in self.run(
+                "xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
         keys = [f"keycode {FIRST_SPARE_KEYCODE + i} = Cyrillic_{small} Cyrillic_{small.upper()}"
                 for i, small in enumerate(CYRILLIC)]
         self.run("xmodmap", *[arg for key in keys for arg in ("-e", key)], check=True)
