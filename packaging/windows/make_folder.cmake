@@ -1,10 +1,12 @@
 # cmake -DPROGRAM=physcalc.exe -DFOLDER=folder -DPLUGINS=a.dll|b.dll -DDIRECTORIES=dir|dir
 #       -DOBJDUMP=objdump -DSTRIP=strip -DLICENSES=name=file|name=file -DQT_SOURCE=text.txt
-#       -DFILES=files.nsh -DOSSLSIGNCODE=osslsigncode [-DCERT=... -DKEY=...] -P make_folder.cmake
+#       -DFILES=files.nsh -DOSSLSIGNCODE=osslsigncode [-DCERT=... -DKEY=... -DTIMESTAMP=...]
+#       -P make_folder.cmake
 #
 # The program's folder as it is shipped: the program, the libraries and plugins it loads
-# (cmake/copy_imports.cmake), stripped, the program signed when a certificate is given, and
-# licenses/. Beside it, files.nsh: the installer's lists of what to put in and take out.
+# (cmake/copy_imports.cmake), stripped and, when a certificate is given, each signed
+# (sign.cmake), and licenses/. Beside it, files.nsh: the installer's lists of what to put in
+# and take out.
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(here ${CMAKE_CURRENT_LIST_FILE} DIRECTORY)
 file(REMOVE_RECURSE ${FOLDER})
@@ -16,10 +18,11 @@ execute_process(
   COMMAND_ERROR_IS_FATAL ANY)
 file(GLOB_RECURSE binaries ${FOLDER}/*.exe ${FOLDER}/*.dll)
 execute_process(COMMAND ${STRIP} --strip-unneeded ${binaries} COMMAND_ERROR_IS_FATAL ANY)
-get_filename_component(program_name ${PROGRAM} NAME)
-execute_process(COMMAND ${CMAKE_COMMAND} -DFILE=${FOLDER}/${program_name} -DOSSLSIGNCODE=${OSSLSIGNCODE}
-                        -DCERT=${CERT} -DKEY=${KEY} -P ${here}/sign.cmake
-                COMMAND_ERROR_IS_FATAL ANY)
+foreach(binary IN LISTS binaries)
+  execute_process(COMMAND ${CMAKE_COMMAND} -DFILE=${binary} -DOSSLSIGNCODE=${OSSLSIGNCODE}
+                          -DCERT=${CERT} -DKEY=${KEY} -DTIMESTAMP=${TIMESTAMP} -P ${here}/sign.cmake
+                  COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
 
 # licenses/NAME.txt, each from a file of this machine's; Qt's begins with where its source is.
 string(REPLACE "|" ";" licenses "${LICENSES}")

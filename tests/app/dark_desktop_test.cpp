@@ -12,8 +12,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QTest>
 #include <cmath>
+#include <memory>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformtheme.h>
 
 #include "app/application.h"
 #include "app/main_window.h"
@@ -34,6 +38,8 @@ QPalette DarkPalette() {
     dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
     return dark;
 }
+
+bool IsDark(const QPalette &palette) { return palette.color(QPalette::Window).lightness() < 128; }
 
 // The relative luminance of a colour on the sRGB screen.
 double Luminance(const QColor &colour) {
@@ -80,6 +86,21 @@ void ExpectDarkOnLight(QWidget *control) {
     EXPECT_GT(painted.background.lightness(), 200) << painted.background.name().toStdString();
     EXPECT_GE(Contrast(painted.text, painted.background), 4.5)
         << painted.text.name().toStdString() << " on " << painted.background.name().toStdString();
+}
+
+// The dark desktop a run asks for (PHYSCALC_ASKED_DARK) is there: "style", a dark style
+// that the desktop sets (QT_STYLE_OVERRIDE); "windows", Windows' own dark mode as Qt's
+// platform theme reads it; none, a light desktop. A dark run without its dark desktop would
+// test the light one again.
+TEST(DesktopStyle, IsTheOneTheRunAskedFor) {
+    const QString asked = qEnvironmentVariable("PHYSCALC_ASKED_DARK");
+    const QString override = qEnvironmentVariable("QT_STYLE_OVERRIDE");
+    const std::unique_ptr<QStyle> style(override.isEmpty() ? nullptr : QStyleFactory::create(override));
+    const bool darkStyle = style && IsDark(style->standardPalette());
+    const QPalette *system = QGuiApplicationPrivate::platformTheme()->palette();
+    const bool darkSystem = system && IsDark(*system);
+    EXPECT_EQ(darkStyle, asked == "style") << "QT_STYLE_OVERRIDE=" << override.toStdString();
+    EXPECT_EQ(darkSystem, asked == "windows") << "the platform theme's palette";
 }
 
 // The desktop's style may be any: the program's windows are in its own.

@@ -187,7 +187,7 @@ class Looks : public ProgramTest, public ::testing::WithParamInterface<const Dia
 TEST_P(Looks, MatchTheirTables) {
     const DialogTable &table = *GetParam();
     open(table.name);
-    EXPECT_EQ(ReadBack(*dialog_).join('\n'), Design(table).join('\n'));
+    EXPECT_EQ(ReadBack(*dialog_).join('\n').toStdString(), Design(table).join('\n').toStdString());
 
     QStringList designedChain;
     for (const auto *control : InTabOrder(table)) designedChain << control->name;

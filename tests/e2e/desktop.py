@@ -5,6 +5,7 @@ xdotool, the clipboard through xclip, screenshots through ImageMagick's import. 
 polls with a deadline and fails naming the step that did not happen.
 """
 import os
+import random
 import subprocess
 import time
 
@@ -23,8 +24,12 @@ class StepFailed(AssertionError):
 
 def patience():
     """How many times longer than on an idle machine a step may take now: the processes
-    waiting for a core, per core, over the last minute, and at least 1."""
-    return max(1.0, os.getloadavg()[0] / (os.cpu_count() or 1))
+    that want a core, per core, over the last minute or right now, whichever is more, and at
+    least 1."""
+    with open("/proc/loadavg") as loadavg:
+        fields = loadavg.read().split()
+    wanting = max(float(fields[0]), float(fields[3].split("/")[0]))
+    return max(1.0, wanting / (os.cpu_count() or 1))
 
 
 def wait_for(step, probe, seconds=10.0):
@@ -53,28 +58,44 @@ class Desktop:
         self.env = None
 
     def __enter__(self):
-        read, write = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", self.size,
-                                 "-nolisten", "tcp"], pass_fds=[write],
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.processes.append(xvfb)
-        os.close(write)
-        with os.fdopen(read) as displayfd:
-            display = displayfd.readline().strip()
-        if not display:
-            raise StepFailed("Xvfb started no display")
+        display = self._start_x_server()
         self.env = dict(os.environ, DISPLAY=f":{display}", QT_QPA_PLATFORM="xcb")
         self.env.pop("WAYLAND_DISPLAY", None)
+        # Starting servers: once a desktop, and slow on a machine that is busy starting others.
+        wait_for(f"the X server :{display} answers", seconds=30, probe=
+                 lambda: subprocess.run(["xprop", "-root", "-len", "0"], env=self.env,
+                                        capture_output=True, timeout=30).returncode == 0)
         if self.window_manager:
             self.processes.append(subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
                                                    stdout=subprocess.DEVNULL,
                                                    stderr=subprocess.DEVNULL))
-            wait_for("the window manager runs",
-                     lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
+            wait_for("the window manager runs", seconds=30, probe=lambda: "window id" in self.run(
+                "xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
         keys = [f"keycode {FIRST_SPARE_KEYCODE + i} = Cyrillic_{small} Cyrillic_{small.upper()}"
                 for i, small in enumerate(CYRILLIC)]
         self.run("xmodmap", *[arg for key in keys for arg in ("-e", key)], check=True)
         return self
+
+    def _start_x_server(self):
+        """Xvfb on a display of a number drawn at random among those no server holds. Xvfb
+        left to choose takes the lowest free number, and one that another test's server has
+        just given up may still lose its socket to that server's last steps of ending."""
+        for _ in range(20):
+            number = random.randrange(100, 30000)
+            if os.path.exists(f"/tmp/.X{number}-lock"):
+                continue
+            read, write = os.pipe()
+            xvfb = subprocess.Popen(["Xvfb", f":{number}", "-displayfd", str(write), "-screen",
+                                     "0", self.size, "-nolisten", "tcp"], pass_fds=[write],
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            os.close(write)
+            with os.fdopen(read) as displayfd:
+                display = displayfd.readline().strip()
+            if display:
+                self.processes.append(xvfb)
+                return display
+            xvfb.wait()
+        raise StepFailed("Xvfb started no display")
 
     def __exit__(self, *failure):
         for process in reversed(self.processes):

@@ -8,44 +8,23 @@ In a Russian locale (Wine then reports ","), with openbox managing the windows, 
 every dialog from its menu and solves in each, checks that the dialogs are kept off the
 taskbar and the main window not, brings a minimised dialog back from the menu, copies the
 worked solution with Ctrl+Shift+C, changes the user's decimal symbol while the program runs,
-and closes the main window. With Wine placing and activating the windows itself, as Windows
-does, on the screens pupils have, it checks that every window lies wholly on the screen and
-at its designed place on a 1920 × 1080 one, and the error and help boxes: their texts, the box
-brought to the front by a click on the main window, and the keys typed after the box landing
-in the field that had the focus. In the C locale it starts the program from a folder whose
-path holds Cyrillic letters and spaces, solves with a fractional result written with ".",
-and ends the Windows session. It writes a PNG of every window into the screenshot folder.
+and closes the main window. In the C locale it starts the program from a folder whose path
+holds Cyrillic letters and spaces, solves with a fractional result written with ".", and
+ends the Windows session. It writes a PNG of every window into the screenshot folder.
+(wine_screens_test.py sees the windows where Wine places them itself, as Windows does.)
 """
-import contextlib
 import os
 import shutil
 import sys
 import tempfile
 
-from wine_user import Keyboard, Wine, message_box
+from wine_user import Keyboard, Wine, screenshot_on_failure
 import outcome  # noqa: E402 (wine_user puts tests/e2e on the path)
 import worked_solution
 import dialog_facts
 from desktop import Desktop, StepFailed, wait_for
 from menu import MAIN_CAPTION
-from screens import MAIN_WINDOW, SCREENS, SHOTS_OF, check_place, label
 from solves import expect, solve_of
-
-ERROR_TEXT = "'x' is not a valid floating point value."
-# A quantity label is clicked for its help at this point of the dialog's client area: inside
-# "q = " of the heat-of-combustion dialog, at 56,24 as designed.
-HELP_CLICK = ("Form3", "q", (62, 32))
-
-
-@contextlib.contextmanager
-def screenshot_on_failure(desktop, shots):
-    """The whole screen as a failed step left it, in wine-failure.png."""
-    try:
-        yield
-    except StepFailed:
-        desktop.screenshot("root", os.path.join(shots, "wine-failure.png"))
-        raise
-
 
 def taskbar_state(desktop, window, name, off):
     """Whether the window manager keeps the window off the taskbar, read from a state the
@@ -125,123 +104,6 @@ def russian_session(wine, dialogs, shots):
     desktop.close_program(program, main)
 
 
-def empty_spot(desktop, window):
-    """A point of the window where no control stands: low on the left of its client area."""
-    left, top, _, height = desktop.geometry(window)
-    return left + 8, top + height - 8
-
-
-def click_on(desktop, window):
-    """Makes a window of Wine's own active, as a click on it does."""
-    desktop.click(*empty_spot(desktop, window))
-    desktop.active(window)
-
-
-def stacked_on_top(desktop, window):
-    """Whether the window is the topmost of the screen's windows."""
-    tree = desktop.run("xwininfo", "-root", "-children")
-    children = [line.split()[0] for line in tree.splitlines() if line.strip().startswith("0x")]
-    shown = [w for w in children if "IsViewable" in desktop.run("xwininfo", "-id", w)]
-    return bool(shown) and int(shown[0], 16) == int(window)
-
-
-def boxes_where_wine_activates(wine, user, main, by_name, shots):
-    """The error box and a help box, as Windows shows them, with another program's window
-    open beside physcalc, as a pupil may have one."""
-    desktop = wine.desktop
-    window = user.open(by_name["Form3"])
-    user.fill("q", "x")
-    user.fill("m", "2")
-    with tempfile.TemporaryFile("w+") as activations:
-        # Over the middle of the screen, where the error box stands, not over the spot of
-        # the main window a click goes to.
-        other = wine.start("other_program.exe", "400", "250", "560", "260", output=activations)
-        other_window = desktop.window("Другая программа", 60)
-        desktop.key("Return")
-        box, lines = message_box(desktop, wine, "physcalc")
-        desktop.screenshot(box, os.path.join(shots, "error-box.png"))
-        expect("the error box", lines, ["physcalc", ERROR_TEXT])
-
-        # The pupil switches to the other program, then clicks physcalc's main window: the
-        # box comes to the front, with the keyboard.
-        left, top = desktop.origin(other_window)
-        desktop.click(left + 10, top + 40)
-        desktop.active(other_window)
-        wait_for("the other program is over the error box", lambda: stacked_on_top(desktop, other_window))
-        desktop.click(*empty_spot(desktop, main))
-        wait_for("the error box is in front after a click on the main window",
-                 lambda: stacked_on_top(desktop, box))
-        desktop.active(box)
-
-        # Closed, the box gives the keyboard back to the dialog, the window that was active,
-        # and to its field with the focus: the other program is not activated meanwhile.
-        desktop.key("Return")
-        desktop.gone(box)
-        desktop.active(window)
-        desktop.type("5")
-        expect("a field typed into after the error box", user.read("m"), "25")
-        expect("the bad field after the error box", user.read("q"), "x")
-        activations.seek(0)
-        expect("the other program's activations", activations.read().split(), ["activated"])
-        other.terminate()
-        other.wait(10)
-
-    # A help box: captioned as the dialog, its text the quantity's help; then the dialog is
-    # active again, its field with the focus.
-    name, symbol, (x, y) = HELP_CLICK
-    user.fill("Q", "")
-    left, top = wine.client_origin(by_name[name]["caption"])
-    desktop.click(left + x, top + y)
-    box, lines = message_box(desktop, wine, by_name[name]["caption"], besides=[window])
-    help_text = next(q["help"] for q in by_name[name]["quantities"] if q["symbol"] == symbol)
-    desktop.screenshot(box, os.path.join(shots, "help-box.png"))
-    expect("the help box", lines, [by_name[name]["caption"], help_text])
-    desktop.key("Return")
-    desktop.gone(box)
-    desktop.active(window)
-    desktop.type("7")
-    expect("a field typed into after the help box", user.read("Q"), "7")
-    desktop.key("alt+F4")
-    desktop.gone(window)
-
-
-def visible_frame(desktop, window, designed):
-    """The window as Windows shows it: Wine draws the whole window, its resize borders on the
-    left, the right and the bottom included, which Windows leaves invisible and from which
-    a program places a window (the window is its designed size without them)."""
-    left, top, width, height = desktop.geometry(window)
-    border = (width - designed["width"]) // 2
-    if border < 0 or width - 2 * border != designed["width"] or height - border != designed["height"]:
-        raise StepFailed(f"the window {window}, {width}×{height}, is not its designed "
-                         f"{designed['width']}×{designed['height']} within even borders")
-    return left + border, top, designed["width"], designed["height"]
-
-
-def screens_session(wine_sh, folder, dialogs, size, shots):
-    """Wine places and activates the windows itself, as Windows does, on a screen of this size."""
-    with Desktop(*size, window_manager=False) as desktop, screenshot_on_failure(desktop, shots):
-        wine = Wine(desktop, wine_sh, folder, "ru_RU.UTF-8")
-        program = wine.start()
-        main = desktop.window(MAIN_CAPTION, 60)
-        user = Keyboard(desktop, wine, ",", lambda m: click_on(desktop, m))
-        windows = [("Form1", main, MAIN_WINDOW)]
-        for dialog in dialogs:
-            windows.append((dialog["name"], user.open(dialog), dialog["window"]))
-        for name, window, designed in windows:
-            check_place(desktop, visible_frame(desktop, window, designed),
-                        f"{name} on the {label(size)} screen", designed, size)
-            if size == SHOTS_OF:
-                desktop.screenshot(window, os.path.join(shots, f"screens-{label(size)}-{name}.png"))
-        if size == SHOTS_OF:
-            desktop.screenshot("root", os.path.join(shots, f"screens-{label(size)}.png"))
-            boxes_where_wine_activates(wine, user, main, {d["name"]: d for d in dialogs}, shots)
-        click_on(desktop, main)
-        desktop.key("alt+F4")
-        wait_for("the program ends", lambda: program.poll() is not None)
-        if program.returncode != 0:
-            raise StepFailed(f"the program ended with status {program.returncode}")
-
-
 def c_session_from_a_cyrillic_folder(wine_sh, folder, dialogs, shots):
     with tempfile.TemporaryDirectory() as scratch, Desktop() as desktop, \
             screenshot_on_failure(desktop, shots):
@@ -277,11 +139,6 @@ def main():
         with Desktop() as desktop, screenshot_on_failure(desktop, shots):
             russian_session(Wine(desktop, wine_sh, folder, "ru_RU.UTF-8"), dialogs, shots)
         settings.stop()
-        settings.managed(False)
-        for size in SCREENS:
-            screens_session(wine_sh, folder, dialogs, size, shots)
-            settings.stop()
-        settings.managed(True)
         c_session_from_a_cyrillic_folder(wine_sh, folder, dialogs, shots)
     finally:
         settings.stop()

@@ -5,6 +5,7 @@ Every program of the build runs in the locale of the session it belongs to: Wine
 program's locale into the prefix's regional settings as it starts, so that a helper started
 in another locale would change the settings of the program under test.
 """
+import contextlib
 import os
 import subprocess
 import sys
@@ -171,3 +172,38 @@ def message_box(desktop, wine, caption, besides=()):
     box = wait_for(f'a message box captioned "{caption}" appears', find)
     desktop.active(box)
     return box, [caption, wine.output("box_text.exe", caption)]
+
+
+def visible_frame(desktop, window, width, height, slack=0):
+    """The window as Windows shows it, expected to be width × height (give or take slack):
+    Wine draws the whole window, its resize borders on the left, the right and the bottom
+    included, which Windows leaves invisible and from which a program places a window."""
+    left, top, whole_width, whole_height = desktop.geometry(window)
+    border = round((whole_width - width) / 2)
+    shown = (whole_width - 2 * border, whole_height - border)
+    if border < 0 or abs(shown[0] - width) > slack or abs(shown[1] - height) > slack:
+        raise StepFailed(f"the window {window}, {whole_width}×{whole_height}, is not "
+                         f"{width}×{height} within even borders")
+    return left + border, top, *shown
+
+
+def empty_spot(desktop, window):
+    """A point of the window where no control stands: low on the left of its client area."""
+    left, top, _, height = desktop.geometry(window)
+    return left + 8, top + height - 8
+
+
+def click_on(desktop, window):
+    """Makes a window of Wine's own active, as a click on it does."""
+    desktop.click(*empty_spot(desktop, window))
+    desktop.active(window)
+
+
+@contextlib.contextmanager
+def screenshot_on_failure(desktop, shots):
+    """The whole screen as a failed step left it, in wine-failure.png."""
+    try:
+        yield
+    except StepFailed:
+        desktop.screenshot("root", os.path.join(shots, "wine-failure.png"))
+        raise

@@ -1,6 +1,7 @@
-"""portable_test.py ZIP WINE_SH WORK: the zip unpacked where a pupil may put it, a folder with
+"""portable_test.py ZIP TEMPLATE WORK: the zip unpacked where a pupil may put it, a folder with
 Cyrillic letters and spaces, runs and shows its main window, and the program writes nothing
-outside its folder: the prefix's files and registry and the folder beside it are as before."""
+outside its folder: the prefix's files, folders and registry, the home folder and the folder
+beside it are as before."""
 import os
 import sys
 import zipfile
@@ -8,8 +9,8 @@ import zipfile
 from wine_prefix import Desktop, Prefix, StepFailed, differences, show_main_window, warm
 
 
-def main(zip_path, wine_sh, work):
-    with Prefix(wine_sh, work) as prefix, Desktop() as desktop:
+def main(zip_path, template, work):
+    with Prefix(template, work) as prefix, Desktop() as desktop:
         stick = os.path.join(work, "Флешка ученика", "Мои программы")
         with zipfile.ZipFile(zip_path) as archive:
             tops = {name.split("/")[0] for name in archive.namelist()}

@@ -1,10 +1,13 @@
 """A private Wine prefix for one test, and what a test reads from it.
 
-Each test copies the build tree's prefix (build-windows/wine-prefix, which wine.sh makes on
-first use) into a folder of its own, so that what one installs no other sees. The user's
-folders that Wine links to the home folder (Desktop, Documents, ...) become real folders of
-the copy, and winemenubuilder, which turns shortcuts into desktop entries of the home
-folder, is off: nothing a test does reaches outside its folder.
+Each test copies a template prefix into a folder of its own, so that what one installs no
+other sees. The template is made once (prefix_template.py, a CTest fixture) and nothing ever
+runs in it, so it is never copied while Wine writes to it: Wine replaces its registry files by
+renaming temporary ones, and a copy of a prefix in use can catch one half-written or missing.
+The user's folders that Wine links to the home folder (Desktop, Documents, ...) become real
+folders of the copy, the test's home folder is a folder of its own, and winemenubuilder, which
+turns shortcuts into desktop entries of the home folder, is off: nothing a test does reaches
+outside its folder, and a snapshot sees whatever reaches the home folder.
 """
 import os
 import re
@@ -22,26 +25,25 @@ UNINSTALL_KEY = r"Software\Microsoft\Windows\CurrentVersion\Uninstall\physcalc"
 
 
 class Prefix:
-    def __init__(self, wine_sh, folder):
-        # wine.sh makes the build tree's prefix when it is not there yet.
-        subprocess.run([wine_sh, "cmd", "/c", "exit"], check=True, timeout=300,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        base = re.search(r'PHYSCALC_WINE_PREFIX:-([^}"]+)', open(wine_sh).read()).group(1)
+    def __init__(self, template, folder):
+        if not os.path.isfile(os.path.join(template, "ready")):
+            raise StepFailed(f"no template prefix in {template}: prefix_template.py makes it")
         shutil.rmtree(folder, ignore_errors=True)
         os.makedirs(folder)
         self.folder = folder
         self.path = os.path.join(folder, "prefix")
-        shutil.copytree(base, self.path, symlinks=True)
+        shutil.copytree(template, self.path, symlinks=True)
         users = os.path.join(self.path, "drive_c", "users")
         self.user = next(name for name in os.listdir(users) if name != "Public")
+        self.devices = os.path.join(self.path, "dosdevices")
         for name in os.listdir(os.path.join(users, self.user)):
             link = os.path.join(users, self.user, name)
             if os.path.islink(link):
                 os.remove(link)
                 os.mkdir(link)
-        home = os.path.join(folder, "home")
-        os.makedirs(home)
-        self.env = dict(os.environ, WINEPREFIX=self.path, WINEDEBUG="-all", HOME=home,
+        self.home = os.path.join(folder, "home")
+        os.makedirs(self.home)
+        self.env = dict(os.environ, WINEPREFIX=self.path, WINEDEBUG="-all", HOME=self.home,
                         WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d",
                         LANG=LOCALE, LC_ALL=LOCALE)
         self.env.pop("DISPLAY", None)
@@ -56,9 +58,21 @@ class Prefix:
             shutil.rmtree(self.folder, ignore_errors=True)
 
     def wine(self, *arguments, timeout=120):
-        """Runs a Windows program to its end; answers its exit status."""
+        """Runs a Windows program to its end, with no display; answers its exit status."""
         return subprocess.run(["wine", *arguments], env=self.env, timeout=timeout,
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode
+
+    def unattended(self, desktop, *arguments, seconds=120, **variables):
+        """Runs a Windows program on the desktop, where a window it opens would wait for a
+        person, to its end; answers its exit status, or fails when it does not end."""
+        process = run_on(desktop, self, *arguments, **variables)
+        try:
+            return process.wait(seconds)
+        except subprocess.TimeoutExpired:
+            windows = desktop.run("xdotool", "search", "--onlyvisible", "--name", ".").split()
+            names = [desktop.run("xdotool", "getwindowname", window).strip() for window in windows]
+            raise StepFailed(f"{' '.join(arguments)} did not end within {seconds} s; "
+                             f"windows shown: {names}")
 
     def restart(self):
         """Windows' restart: what was left to be deleted then (PendingFileRenameOperations) goes."""
@@ -87,18 +101,20 @@ class Prefix:
                 if key == UNINSTALL_KEY}
 
     def snapshot(self):
-        """The prefix's files with their sizes and times, and its registry."""
-        files = {}
-        for top, folders, names in os.walk(self.path):
-            folders[:] = [f for f in folders if f != "dosdevices"]
-            for name in names:
-                path = os.path.join(top, name)
-                relative = os.path.relpath(path, self.path)
-                if relative.endswith(".reg") and os.sep not in relative:
-                    continue
-                status = os.lstat(path)
-                files[relative] = (status.st_size, status.st_mtime_ns)
-        return files, self.registry()
+        """The files of the prefix and of the home folder with their sizes and times, their
+        folders, and the registry."""
+        entries = {}
+        for root in (self.path, self.home):
+            for top, folders, names in os.walk(root):
+                folders[:] = [f for f in folders if os.path.join(top, f) != self.devices]
+                for name in folders + names:
+                    path = os.path.join(top, name)
+                    if os.path.dirname(path) == self.path and name.endswith(".reg"):
+                        continue
+                    status = os.lstat(path)
+                    entries[os.path.relpath(path, self.folder)] = (
+                        "folder" if name in folders else (status.st_size, status.st_mtime_ns))
+        return entries, self.registry()
 
 
 # Written by Wine's desktop process when the first window of a prefix opens on a display:
@@ -110,7 +126,7 @@ WINES_OWN = re.compile(r"System\\CurrentControlSet\\(Enum\\DISPLAY\\|Control\\Cl
 def differences(before, after):
     """What changed between two snapshots, as lines; Wine's own writes left out."""
     lines = []
-    for what, old, new in (("file", before[0], after[0]), ("key", before[1], after[1])):
+    for what, old, new in (("path", before[0], after[0]), ("key", before[1], after[1])):
         for name in sorted(set(old) | set(new), key=str):
             if what == "key" and WINES_OWN.match(name[1]):
                 continue
@@ -173,10 +189,11 @@ def unescape(text):
     return re.sub(r"\\(x[0-9a-fA-F]{1,4}|.)", replace, text)
 
 
-def run_on(desktop, prefix, *command):
-    """Starts a Windows program under Wine on the desktop, in the Russian locale."""
+def run_on(desktop, prefix, *command, **variables):
+    """Starts a Windows program under Wine on the desktop, in the Russian locale, with these
+    environment variables besides."""
     env = {key: value for key, value in prefix.env.items() if key.startswith("WINE") or key == "HOME"}
-    return desktop.start(["wine", *command], LOCALE, QT_QPA_PLATFORM="windows", **env)
+    return desktop.start(["wine", *command], LOCALE, QT_QPA_PLATFORM="windows", **env, **variables)
 
 
 def warm(desktop, prefix):
