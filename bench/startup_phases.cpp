@@ -7,9 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QLoggingCategory>
-#include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <functional>
@@ -22,6 +20,7 @@
 #include "app/session_end.h"
 #include "dialogs/formula_dialog.h"
 #include "dialogs/registry.h"
+#include "first_frame.h"
 
 namespace {
 
@@ -40,38 +39,6 @@ void SayStep(QtMsgType type, const QMessageLogContext &context, const QString &m
         Say(message);
 }
 
-// Calls `then` once a window that `awaited` answers for has drawn its first frame: after the
-// first paint of any of its widgets, once the event that brought it has been handled and the
-// frame flushed.
-void AfterFirstFrame(std::function<bool(const QWidget *window)> awaited,
-                     std::function<void()> then) {
-    class Watch : public QObject {
-    public:
-        Watch(std::function<bool(const QWidget *)> awaited, std::function<void()> then)
-            : QObject(qApp), awaited_(std::move(awaited)), then_(std::move(then)) {
-            qApp->installEventFilter(this);
-        }
-
-    protected:
-        bool eventFilter(QObject *watched, QEvent *event) override {
-            if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-                awaited_(static_cast<QWidget *>(watched)->window())) {
-                qApp->removeEventFilter(this);
-                QTimer::singleShot(0, this, [this] {
-                    then_();
-                    deleteLater();
-                });
-            }
-            return false;
-        }
-
-    private:
-        std::function<bool(const QWidget *)> awaited_;
-        std::function<void()> then_;
-    };
-    new Watch(std::move(awaited), std::move(then));
-}
-
 // Opens the dialogs from the one at `at` on, in menu order, each from its menu item once the
 // one before has drawn its first frame. They stay open, and the program ends without closing
 // them: without a window manager Wine waits two seconds for word that a hidden window is.
@@ -82,7 +49,7 @@ void OpenFrom(app::Program &program, size_t at) {
         std::_Exit(0);
     }
     const dialogs::DialogTable &table = *tables[at];
-    AfterFirstFrame(
+    bench::AfterFirstFrame(
         [&table](const QWidget *window) {
             const auto *dialog = qobject_cast<const dialogs::FormulaDialog *>(window);
             return dialog && &dialog->table() == &table;
@@ -112,7 +79,7 @@ int main(int argc, char **argv) {
     app::Program program(*application);
     app::CloseOnSessionEnd(&program.mainWindow());
 
-    AfterFirstFrame([&program](const QWidget *window) { return window == &program.mainWindow(); },
+    bench::AfterFirstFrame([&program](const QWidget *window) { return window == &program.mainWindow(); },
                     [&program] {
                         Say(QStringLiteral("first frame"));
                         OpenFrom(program, 0);
