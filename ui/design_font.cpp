@@ -18,6 +18,20 @@ bool ShowsWhole(const QFont &font, const QString &text) {
                        [&](uint character) { return metrics.inFontUcs4(character); });
 }
 
+// The characters of `caption` that the font's face lacks come from the first face that shows
+// the whole caption, else from wherever Qt finds them.
+void TakeMissingCharactersElsewhere(QFont &font, const QString &caption) {
+    for (const QString &family : FacesForMissingCharacters()) {
+        QFont other = font;
+        other.setFamilies({family});
+        if (ShowsWhole(other, caption)) {
+            font.setFamilies({font.families().constFirst(), family});
+            break;
+        }
+    }
+    font.setStyleStrategy(QFont::PreferDefault);
+}
+
 }  // namespace
 
 Text Text::Caption(const QString &caption) {
@@ -35,7 +49,7 @@ QFont DesignFont(const FontSpec &designed, const Text &text) {
     font.setBold(designed.bold);
     if (text.fixed()) {
         font.setStyleStrategy(QFont::NoFontMerging);
-        if (!ShowsWhole(font, text.caption())) font.setStyleStrategy(QFont::PreferDefault);
+        if (!ShowsWhole(font, text.caption())) TakeMissingCharactersElsewhere(font, text.caption());
     }
     return font;
 }

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include <string_view>
 
 namespace ui {
@@ -16,5 +17,10 @@ struct Face {
 // Debian packages, on Windows the designed face itself where it is installed, else one of the
 // same metrics, and a wide face condensed where no narrow one is installed.
 Face FaceFor(std::string_view designed);
+
+// Faces with the characters that some captions hold and the designed faces' stand-ins lack
+// (subscript digits: "t₁"), in the order a caption takes one: naming it spares Qt its search
+// of every installed face's fallbacks, 120 ms under Wine. Only those installed are named.
+QStringList FacesForMissingCharacters();
 
 }  // namespace ui

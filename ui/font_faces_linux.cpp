@@ -14,4 +14,6 @@ Face FaceFor(std::string_view designed) {
     return {};
 }
 
+QStringList FacesForMissingCharacters() { return {"DejaVu Sans"}; }
+
 }  // namespace ui

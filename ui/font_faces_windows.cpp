@@ -40,4 +40,12 @@ Face FaceFor(std::string_view designed) {
     return FirstInstalled({face});
 }
 
+QStringList FacesForMissingCharacters() {
+    // Windows' own interface face; Wine has DejaVu Sans.
+    QStringList installed;
+    for (const QString &family : {QStringLiteral("Segoe UI"), QStringLiteral("DejaVu Sans")})
+        if (QFontDatabase::hasFamily(family)) installed << family;
+    return installed;
+}
+
 }  // namespace ui

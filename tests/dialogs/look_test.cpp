@@ -38,12 +38,15 @@ QString Face(const QFont &font) {
     return Face(font.families().join('|'), font.pixelSize(), font.bold());
 }
 QString Face(const dialogs::FontSpec &font) { return Face(font.face, font.pixelSize, font.bold); }
-// A control's font, named by the designed face where it is the font that the design maps
-// to (the installed face that stands in for the designed one, ui::DesignFont), else by its
-// own faces.
+// A control's font, named by the designed face where its face is the one that the design
+// maps to (the installed face that stands in for the designed one, ui::DesignFont; a caption
+// may name faces besides for characters that one lacks), else by its own faces.
 QString Face(const QWidget *widget, const dialogs::FontSpec &designed) {
-    const QString face = Face(widget->font());
-    return face == Face(ui::DesignFont(designed)) ? Face(designed) : face;
+    const auto firstFace = [](const QFont &font) {
+        return Face(font.families().value(0), font.pixelSize(), font.bold());
+    };
+    return firstFace(widget->font()) == firstFace(ui::DesignFont(designed)) ? Face(designed)
+                                                                           : Face(widget->font());
 }
 
 // The first of the font's faces that the platform has, or none.
