@@ -107,13 +107,13 @@ class Keyboard:
         window = open_from_menu(self.desktop, dialog_facts.menu_path(dialog), self.activate_main)
         self.name, self.order = dialog["name"], dialog["tabOrder"]
         self.at = self.last_focus.get(self.name, 0)
-        self.controls, self.editable = {}, set()
+        self.controls, self.editable = {}, {}  # editable boxes: their numbers of items
         for quantity in dialog["quantities"]:
             self.controls[quantity["symbol"]] = quantity["field"]
             if "box" in quantity["unit"]:
                 self.controls[quantity["symbol"] + " unit"] = quantity["unit"]["box"]
                 if quantity["unit"]["style"] == "editable":
-                    self.editable.add(quantity["symbol"] + " unit")
+                    self.editable[quantity["symbol"] + " unit"] = len(quantity["unit"]["items"])
         return window
 
     def go(self, symbol):
@@ -136,7 +136,11 @@ class Keyboard:
             self.wine.paste(what)
             self.desktop.key("ctrl+a", "ctrl+v")
         elif symbol + " unit" in self.editable:
-            self.desktop.key("alt+Down", "Home", *["Down"] * what, "Return")
+            # Up and Down step through an editable box's list without opening it: under Wine a
+            # list opened by Alt+Down may close again at once when Wine activates its window,
+            # and the keys meant for it then reach the dialog (Return solves it). Down first:
+            # a box with no item chosen yet goes down to the first.
+            self.desktop.key("Down", *["Up"] * self.editable[symbol + " unit"], *["Down"] * what)
         else:
             self.desktop.key("Home", *["Down"] * what)
 

@@ -36,6 +36,8 @@ SCHOOL_FOLDER = r"C:\School\physcalc"
 TESTS = os.path.dirname(os.path.abspath(__file__))
 # The installer's statuses, as the README's table gives them.
 DONE, RUNNING, NO_RIGHTS, BAD_OPTION, NOT_WRITABLE, OTHER_FOLDER = 0, 3, 4, 5, 6, 7
+# run_command.exe's own.
+COULD_NOT_START, NO_COMMAND = 254, 255
 
 
 def windows_path(unix_path):
@@ -61,8 +63,7 @@ class Run:
 
     def run(self, program, *switches, expected):
         line = " ".join(switches)
-        status, seconds = timed(lambda: self.prefix.unattended(
-            self.desktop, self.tool("run_command"), RUN_COMMAND=f"{program} {line}"))
+        status, seconds = timed(lambda: self.run_command(RUN_COMMAND=f"{program} {line}"))
         if status != expected:
             raise StepFailed(f"{program} {line} ended with status {status}, not {expected}")
         name = ntpath.basename(program.strip('"'))
@@ -72,12 +73,27 @@ class Run:
         """The entry's QuietUninstallString, run as Windows runs it; answers what of the
         installation is still there when it returns."""
         hive = "HKLM" if installation.mode == "AllUsers" else "HKCU"
-        status, seconds = timed(lambda: self.prefix.unattended(
-            self.desktop, self.tool("run_command"), hive, "QuietUninstallString"))
+        status, seconds = timed(lambda: self.run_command(hive, "QuietUninstallString"))
         if status != expected:
             raise StepFailed(f"the quiet uninstall ended with status {status}, not {expected}")
         print(f"quiet uninstall: status {status} in {seconds:.1f} s under Wine")
         return installation.left(self.program_folder)
+
+    def run_command(self, *arguments, **variables):
+        """run_command.exe to its end: the status of the command it ran. Where Windows could
+        not start the command at all, which says nothing of the command, it is tried once more;
+        run_command.exe's own failures are told apart from the command's statuses."""
+        for attempt in range(2):
+            status = self.prefix.unattended(self.desktop, self.tool("run_command"), *arguments, **variables)
+            if status != COULD_NOT_START:
+                break
+            print(f"Windows could not start the command of run_command.exe {' '.join(arguments)}"
+                  f"{' (tried again)' if attempt == 0 else ''}")
+        if status in (COULD_NOT_START, NO_COMMAND):
+            raise StepFailed(f"run_command.exe {' '.join(arguments)} {variables}: "
+                             + ("the command could not be started" if status == COULD_NOT_START
+                                else "there was no command to run"))
+        return status
 
     def tool(self, name):
         """A helper of tests/packaging/windows built with the test's makensis, once."""
