@@ -16,6 +16,7 @@
 #include "app/program.h"
 #include "dialogs/formula_dialog.h"
 #include "ui/unit_box.h"
+#include "qstring_printer.h"
 #include "user.h"
 
 // The decimal comma of Russian regional settings, which the suite's dialogs use.
