@@ -38,8 +38,10 @@ Server StartServer() {
         // Ends with the benchmark, however that ends.
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         const std::string fd = std::to_string(pipeEnds[1]);
+        // -noreset: else the server starts anew whenever a round's last program has ended,
+        // and drops the next one if it connects meanwhile.
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x900x24", "-nolisten",
-               "tcp", static_cast<char *>(nullptr));
+               "tcp", "-noreset", static_cast<char *>(nullptr));
         _exit(127);
     }
     close(pipeEnds[1]);

@@ -24,12 +24,12 @@ class StepFailed(AssertionError):
 
 def patience():
     """How many times longer than on an idle machine a step may take now: the processes
-    that want a core, per core, over the last minute or right now, whichever is more, and at
-    least 1."""
+    that want a core, per core that the test may run on, over the last minute or right now,
+    whichever is more, and at least 1."""
     with open("/proc/loadavg") as loadavg:
         fields = loadavg.read().split()
     wanting = max(float(fields[0]), float(fields[3].split("/")[0]))
-    return max(1.0, wanting / (os.cpu_count() or 1))
+    return max(1.0, wanting / len(os.sched_getaffinity(0)))
 
 
 def wait_for(step, probe, seconds=10.0):
@@ -66,11 +66,16 @@ class Desktop:
                  lambda: subprocess.run(["xprop", "-root", "-len", "0"], env=self.env,
                                         capture_output=True, timeout=30).returncode == 0)
         if self.window_manager:
-            self.processes.append(subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
-                                                   stdout=subprocess.DEVNULL,
-                                                   stderr=subprocess.DEVNULL))
-            wait_for("the window manager runs", seconds=30, probe=lambda: "window id" in self.run(
-                "xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
+            openbox = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+            self.processes.append(openbox)
+
+            def running():
+                if openbox.poll() is not None:
+                    raise StepFailed(f"openbox ended with status {openbox.returncode}: "
+                                     f"{openbox.stderr.read().strip()}")
+                return "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")
+            wait_for("the window manager runs", seconds=30, probe=running)
         keys = [f"keycode {FIRST_SPARE_KEYCODE + i} = Cyrillic_{small} Cyrillic_{small.upper()}"
                 for i, small in enumerate(CYRILLIC)]
         self.run("xmodmap", *[arg for key in keys for arg in ("-e", key)], check=True)
@@ -85,8 +90,10 @@ class Desktop:
             if os.path.exists(f"/tmp/.X{number}-lock"):
                 continue
             read, write = os.pipe()
+            # -noreset: by default the server starts anew whenever its last client has gone
+            # (each probe below is one), and drops a client that connects meanwhile.
             xvfb = subprocess.Popen(["Xvfb", f":{number}", "-displayfd", str(write), "-screen",
-                                     "0", self.size, "-nolisten", "tcp"], pass_fds=[write],
+                                     "0", self.size, "-nolisten", "tcp", "-noreset"], pass_fds=[write],
                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             os.close(write)
             with os.fdopen(read) as displayfd:
