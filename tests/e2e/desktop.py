@@ -7,6 +7,7 @@ polls with a deadline and fails naming the step that did not happen.
 import os
 import random
 import subprocess
+import tempfile
 import time
 
 
@@ -58,6 +59,13 @@ class Desktop:
         self.env = None
 
     def __enter__(self):
+        try:
+            return self._start()
+        except BaseException:
+            self.__exit__()
+            raise
+
+    def _start(self):
         display = self._start_x_server()
         self.env = dict(os.environ, DISPLAY=f":{display}", QT_QPA_PLATFORM="xcb")
         self.env.pop("WAYLAND_DISPLAY", None)
@@ -66,14 +74,16 @@ class Desktop:
                  lambda: subprocess.run(["xprop", "-root", "-len", "0"], env=self.env,
                                         capture_output=True, timeout=30).returncode == 0)
         if self.window_manager:
+            said = tempfile.TemporaryFile(mode="w+")
             openbox = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+                                       stdout=subprocess.DEVNULL, stderr=said)
             self.processes.append(openbox)
 
             def running():
                 if openbox.poll() is not None:
+                    said.seek(0)
                     raise StepFailed(f"openbox ended with status {openbox.returncode}: "
-                                     f"{openbox.stderr.read().strip()}")
+                                     f"{said.read().strip()}")
                 return "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")
             wait_for("the window manager runs", seconds=30, probe=running)
         keys = [f"keycode {FIRST_SPARE_KEYCODE + i} = Cyrillic_{small} Cyrillic_{small.upper()}"
