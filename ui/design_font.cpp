@@ -1,5 +1,6 @@
 #include "ui/design_font.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QList>
 #include <QStringList>
@@ -18,10 +19,12 @@ bool ShowsWhole(const QFont &font, const QString &text) {
                        [&](uint character) { return metrics.inFontUcs4(character); });
 }
 
-// The characters of `caption` that the font's face lacks come from the first face that shows
-// the whole caption, else from wherever Qt finds them.
+// The characters of `caption` that the font's face lacks come from the first installed face
+// that shows the whole caption, else from wherever Qt finds them. A face that is not
+// installed is never named: Qt would search every face for it.
 void TakeMissingCharactersElsewhere(QFont &font, const QString &caption) {
     for (const QString &family : FacesForMissingCharacters()) {
+        if (!QFontDatabase::hasFamily(family)) continue;
         QFont other = font;
         other.setFamilies({family});
         if (ShowsWhole(other, caption)) {

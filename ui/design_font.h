@@ -32,7 +32,9 @@ private:
 // Where a font lists more faces, Qt looks up the styles of every installed face to find
 // fallbacks as soon as it loads the font (40 ms under Wine); with one, only once a text has a
 // character that the face lacks. Pixel sizes are character heights. A font for fixed texts
-// leaves out the search for faces to fall back on, which is most of the cost of loading a font.
+// leaves out the search for faces to fall back on, which is most of the cost of loading a font;
+// a fixed text with a character its face lacks names besides a face that has it, whose
+// look-up costs less than Qt's search for one.
 QFont DesignFont(const FontSpec &designed, const Text &text = Text::Typed);
 
 }  // namespace ui

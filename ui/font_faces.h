@@ -19,8 +19,8 @@ struct Face {
 Face FaceFor(std::string_view designed);
 
 // Faces with the characters that some captions hold and the designed faces' stand-ins lack
-// (subscript digits: "t₁"), in the order a caption takes one: naming it spares Qt its search
-// of every installed face's fallbacks, 120 ms under Wine. Only those installed are named.
+// (subscript digits: "t₁"), in the order a caption takes one, installed or not: naming it
+// spares Qt its search of every installed face's fallbacks, 120 ms under Wine.
 QStringList FacesForMissingCharacters();
 
 }  // namespace ui

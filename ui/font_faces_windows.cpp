@@ -42,10 +42,7 @@ Face FaceFor(std::string_view designed) {
 
 QStringList FacesForMissingCharacters() {
     // Windows' own interface face; Wine has DejaVu Sans.
-    QStringList installed;
-    for (const QString &family : {QStringLiteral("Segoe UI"), QStringLiteral("DejaVu Sans")})
-        if (QFontDatabase::hasFamily(family)) installed << family;
-    return installed;
+    return {"Segoe UI", "DejaVu Sans"};
 }
 
 }  // namespace ui

@@ -25,6 +25,13 @@ TEST(DesignFonts, NameOneInstalledFace) {
         }
 }
 
+// A caption with a character its face lacks names a face besides for it, an installed one.
+TEST(DesignFonts, NameOnlyInstalledFacesForACaptionsMissingCharacters) {
+    const QFont font = ui::DesignFont({"Arial", 15, true}, ui::Text::Caption("t₁ = "));
+    for (const QString &family : font.families())
+        EXPECT_TRUE(QFontDatabase::hasFamily(family)) << family.toStdString();
+}
+
 // The font each control has when it is first shown.
 class FirstFonts : public QObject {
 public:
