@@ -1,8 +1,8 @@
 """A private Wine prefix for one test, and what a test reads from it.
 
 Each test copies a template prefix into a folder of its own, so that what one installs no
-other sees. The template is made once (prefix_template.py, a CTest fixture) and nothing ever
-runs in it, so it is never copied while Wine writes to it: Wine replaces its registry files by
+other sees. The template is made once (make_prefix.sh, a CTest fixture) and nothing ever runs
+in it, so it is never copied while Wine writes to it: Wine replaces its registry files by
 renaming temporary ones, and a copy of a prefix in use can catch one half-written or missing.
 The user's folders that Wine links to the home folder (Desktop, Documents, ...) become real
 folders of the copy, the test's home folder is a folder of its own, and winemenubuilder, which
@@ -19,6 +19,8 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "e2e"))
 from desktop import Desktop, StepFailed, wait_for  # noqa: E402,F401
 
+MAKE_PREFIX = os.path.join(os.path.dirname(__file__), "..", "..", "wine", "make_prefix.sh")
+
 NAME = "Вычисление физических формул"
 LOCALE = "ru_RU.UTF-8"
 UNINSTALL_KEY = r"Software\Microsoft\Windows\CurrentVersion\Uninstall\physcalc"
@@ -27,12 +29,12 @@ UNINSTALL_KEY = r"Software\Microsoft\Windows\CurrentVersion\Uninstall\physcalc"
 class Prefix:
     def __init__(self, template, folder):
         if not os.path.isfile(os.path.join(template, "ready")):
-            raise StepFailed(f"no template prefix in {template}: prefix_template.py makes it")
+            raise StepFailed(f"no template prefix in {template}: make_prefix.sh makes it")
         shutil.rmtree(folder, ignore_errors=True)
         os.makedirs(folder)
         self.folder = folder
         self.path = os.path.join(folder, "prefix")
-        shutil.copytree(template, self.path, symlinks=True)
+        subprocess.run([MAKE_PREFIX, template, self.path], check=True, timeout=120)
         users = os.path.join(self.path, "drive_c", "users")
         self.user = next(name for name in os.listdir(users) if name != "Public")
         self.devices = os.path.join(self.path, "dosdevices")
