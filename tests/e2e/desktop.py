@@ -47,6 +47,13 @@ def wait_for(step, probe, seconds=10.0):
         time.sleep(0.02)
 
 
+def ends_well(program, step="the program ends"):
+    """Waits for a started program to end; it must end with status 0."""
+    wait_for(step, lambda: program.poll() is not None)
+    if program.returncode != 0:
+        raise StepFailed(f"the program ended with status {program.returncode}")
+
+
 class Desktop:
     """A screen of the size given, managed by openbox or, with window_manager=False, by no
     window manager at all, where every window stands where its program puts it."""
@@ -167,9 +174,7 @@ class Desktop:
                 program.wait(3)
             except subprocess.TimeoutExpired:
                 continue
-        wait_for("the program ends", ended)
-        if program.returncode != 0:
-            raise StepFailed(f"the program ended with status {program.returncode}")
+        ends_well(program)
 
     # What the user sees.
     def window(self, caption, seconds=10.0):

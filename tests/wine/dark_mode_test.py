@@ -10,7 +10,7 @@ with dark text.
 import subprocess
 import sys
 
-from wine_user import Wine
+from wine_user import Wine, own_prefix
 import outcome  # noqa: E402 (wine_user puts tests/e2e on the path)
 from desktop import Desktop, StepFailed
 
@@ -20,9 +20,7 @@ CASES = "DesktopStyle.*:DarkDesktop.*"
 
 def main():
     wine_sh, folder = sys.argv[1:3]
-    settings = Wine(None, wine_sh, folder, "ru_RU.UTF-8")
-    try:
-        settings.stop()
+    with own_prefix(wine_sh, folder) as settings:
         settings.registry(PERSONALIZE, "AppsUseLightTheme", 0, kind="REG_DWORD")
         with Desktop(window_manager=False) as desktop:
             wine = Wine(desktop, wine_sh, folder, "ru_RU.UTF-8")
@@ -32,8 +30,6 @@ def main():
                 capture_output=True, timeout=240)
         if done.returncode != 0:
             raise StepFailed("in Windows' dark mode:\n" + done.stdout.decode("utf-8", "replace"))
-    finally:
-        settings.stop()
 
 
 if __name__ == "__main__":

@@ -18,11 +18,11 @@ import shutil
 import sys
 import tempfile
 
-from wine_user import Keyboard, Wine, screenshot_on_failure
+from wine_user import Keyboard, Wine, own_prefix, screenshot_on_failure
 import outcome  # noqa: E402 (wine_user puts tests/e2e on the path)
 import worked_solution
 import dialog_facts
-from desktop import Desktop, StepFailed, wait_for
+from desktop import Desktop, StepFailed, ends_well, wait_for
 from menu import MAIN_CAPTION
 from solves import expect, solve_of
 
@@ -121,9 +121,7 @@ def c_session_from_a_cyrillic_folder(wine_sh, folder, dialogs, shots):
         solved(user, ohms_law)
         # The end of the Windows session ends the program as closing its main window does.
         wine.run("end_session.exe", MAIN_CAPTION)
-        wait_for("the program ends at the session's end", lambda: program.poll() is not None)
-        if program.returncode != 0:
-            raise StepFailed(f"the program ended with status {program.returncode}")
+        ends_well(program, "the program ends at the session's end")
 
 
 def main():
@@ -132,16 +130,12 @@ def main():
     os.makedirs(shots, exist_ok=True)
     # Each session has an X server of its own: the prefix's wineserver, and with it Wine's
     # desktop process, which keeps the display it first saw, ends between them.
-    settings = Wine(None, wine_sh, folder, "ru_RU.UTF-8")
-    try:
-        settings.stop()
+    with own_prefix(wine_sh, folder) as settings:
         settings.managed(True)
         with Desktop() as desktop, screenshot_on_failure(desktop, shots):
             russian_session(Wine(desktop, wine_sh, folder, "ru_RU.UTF-8"), dialogs, shots)
         settings.stop()
         c_session_from_a_cyrillic_folder(wine_sh, folder, dialogs, shots)
-    finally:
-        settings.stop()
 
 
 if __name__ == "__main__":

@@ -15,7 +15,7 @@ import os
 import subprocess
 import sys
 
-from wine_user import DESKTOP_SETTINGS, Keyboard, Wine, click_on, visible_frame
+from wine_user import DESKTOP_SETTINGS, Keyboard, Wine, click_on, own_prefix, visible_frame
 import outcome  # noqa: E402 (wine_user puts tests/e2e on the path)
 import dialog_facts
 import pictures
@@ -103,16 +103,12 @@ def main():
     wine_sh, folder, facts, shots, resources = sys.argv[1:6]
     form3 = next(dialog for dialog in dialog_facts.read(facts) if dialog["name"] == "Form3")
     os.makedirs(shots, exist_ok=True)
-    settings = Wine(None, wine_sh, folder, "ru_RU.UTF-8")
-    try:
-        settings.stop()
+    with own_prefix(wine_sh, folder) as settings:
         settings.managed(False)
         for dots, scale in SCALES:
             settings.registry(DESKTOP_SETTINGS, "LogPixels", dots, kind="REG_DWORD")
             session(wine_sh, folder, form3, shots, resources, scale)
             settings.stop()
-    finally:
-        settings.stop()
 
 
 if __name__ == "__main__":

@@ -18,11 +18,11 @@ import os
 import sys
 import tempfile
 
-from wine_user import (Keyboard, Wine, click_on, empty_spot, message_box, screenshot_on_failure,
-                       visible_frame)
+from wine_user import (Keyboard, Wine, click_on, empty_spot, message_box, own_prefix,
+                       screenshot_on_failure, visible_frame)
 import outcome  # noqa: E402 (wine_user puts tests/e2e on the path)
 import dialog_facts
-from desktop import Desktop, StepFailed, wait_for
+from desktop import Desktop, StepFailed, ends_well, wait_for
 from menu import MAIN_CAPTION
 from screens import MAIN_WINDOW, SCREENS, SHOTS_OF, check_place, label
 from solves import expect
@@ -121,9 +121,7 @@ def screens_session(wine_sh, folder, dialogs, size, shots):
             boxes_where_wine_activates(wine, user, main, {d["name"]: d for d in dialogs}, shots)
         click_on(desktop, main)
         desktop.key("alt+F4")
-        wait_for("the program ends", lambda: program.poll() is not None)
-        if program.returncode != 0:
-            raise StepFailed(f"the program ended with status {program.returncode}")
+        ends_well(program)
 
 
 def main():
@@ -132,15 +130,11 @@ def main():
     os.makedirs(shots, exist_ok=True)
     # Each session has an X server of its own: the prefix's wineserver, and with it Wine's
     # desktop process, which keeps the display it first saw, ends between them.
-    settings = Wine(None, wine_sh, folder, "ru_RU.UTF-8")
-    try:
-        settings.stop()
+    with own_prefix(wine_sh, folder) as settings:
         settings.managed(False)
         for size in SCREENS:
             screens_session(wine_sh, folder, dialogs, size, shots)
             settings.stop()
-    finally:
-        settings.stop()
 
 
 if __name__ == "__main__":

@@ -204,6 +204,18 @@ def click_on(desktop, window):
 
 
 @contextlib.contextmanager
+def own_prefix(wine_sh, folder):
+    """The test's own prefix, for its settings, with no program left in it by an earlier run,
+    and none left in it when the test ends."""
+    settings = Wine(None, wine_sh, folder, "ru_RU.UTF-8")
+    settings.stop()
+    try:
+        yield settings
+    finally:
+        settings.stop()
+
+
+@contextlib.contextmanager
 def screenshot_on_failure(desktop, shots):
     """The whole screen as a failed step left it, in wine-failure.png."""
     try:
