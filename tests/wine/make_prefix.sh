@@ -18,6 +18,7 @@
 set -e
 base=$1
 prefix=$2
+trap '[ $? -eq 0 ] || echo "make_prefix.sh: could not make the prefix $prefix" >&2' EXIT
 wine=$(wine --version 2>/dev/null)
 
 made_by_this_wine() {
@@ -51,6 +52,9 @@ copy() {
     rm -rf "$part"
     cp -a "$base" "$part"
   fi
+  # Where the prefix's wineserver keeps its socket: a name of the base's, which Wine makes anew
+  # for a prefix without one, as for a new prefix.
+  rm -f "$part/wineserver"
   mv "$part" "$prefix"
 }
 
