@@ -50,20 +50,20 @@ const DialogTable &TForm10() {
             {
                 {"A", "A = P·t",
                  [](Inputs &in) {
-                     const double t = in.toBase("t", in.parse("t"));
-                     const double P = in.parse("P");
+                     const double t = in.given("t");
+                     const double P = in.given("P");
                      return in.fromBase("A", Store(Ext(t) * P));
                  }},
                 {"t", "t = A/P",
                  [](Inputs &in) {
-                     const double A = in.toBase("A", in.parse("A"));
-                     const double P = in.parse("P");
+                     const double A = in.given("A");
+                     const double P = in.given("P");
                      return in.fromBase("t", Store(Ext(A) / P));
                  }},
                 {"P", kTheDialogsFormula,
                  [](Inputs &in) {
-                     const double A = in.toBase("A", in.parse("A"));
-                     const double t = in.toBase("t", in.parse("t"));
+                     const double A = in.given("A");
+                     const double t = in.given("t");
                      return Store(Ext(A) / t);
                  }},
             },

@@ -54,30 +54,30 @@ const DialogTable &TForm11() {
             {
                 {"U", "U = A/(I·t)",
                  [](Inputs &in) {
-                     const double I = in.toBase("I", in.parse("I"));
-                     const double t = in.toBase("t", in.parse("t"));
-                     const double A = in.parse("A");
+                     const double I = in.given("I");
+                     const double t = in.given("t");
+                     const double A = in.given("A");
                      return in.fromBase("U", Store(Ext(A) / (Ext(I) * t)));
                  }},
                 {"I", "I = A/(U·t)",
                  [](Inputs &in) {
-                     const double U = in.toBase("U", in.parse("U"));
-                     const double t = in.toBase("t", in.parse("t"));
-                     const double A = in.parse("A");
+                     const double U = in.given("U");
+                     const double t = in.given("t");
+                     const double A = in.given("A");
                      return in.fromBase("I", Store(Ext(A) / (Ext(U) * t)));
                  }},
                 {"t", "t = A/(U·I)",
                  [](Inputs &in) {
-                     const double U = in.toBase("U", in.parse("U"));
-                     const double I = in.toBase("I", in.parse("I"));
-                     const double A = in.parse("A");
+                     const double U = in.given("U");
+                     const double I = in.given("I");
+                     const double A = in.given("A");
                      return in.fromBase("t", Store(Ext(A) / (Ext(U) * I)));
                  }},
                 {"A", kTheDialogsFormula,
                  [](Inputs &in) {
-                     const double U = in.toBase("U", in.parse("U"));
-                     const double I = in.toBase("I", in.parse("I"));
-                     const double t = in.toBase("t", in.parse("t"));
+                     const double U = in.given("U");
+                     const double I = in.given("I");
+                     const double t = in.given("t");
                      return Store(Ext(U) * I * t);
                  }},
             },

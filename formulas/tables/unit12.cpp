@@ -57,30 +57,30 @@ const DialogTable &TForm12() {
             {
                 {"I", "I = √(Q/(R·t))",
                  [](Inputs &in) {
-                     const double R = in.toBase("R", in.parse("R"));
-                     const double t = in.toBase("t", in.parse("t"));
-                     const double Q = in.parse("Q");
+                     const double R = in.given("R");
+                     const double t = in.given("t");
+                     const double Q = in.given("Q");
                      return in.fromBase("I", Store(Sqrt(Ext(Q) / (Ext(R) * t))));
                  }},
                 {"R", "R = Q/(I²·t)",
                  [](Inputs &in) {
-                     const double I = in.toBase("I", in.parse("I"));
-                     const double t = in.toBase("t", in.parse("t"));
-                     const double Q = in.parse("Q");
+                     const double I = in.given("I");
+                     const double t = in.given("t");
+                     const double Q = in.given("Q");
                      return in.fromBase("R", Store(Ext(Q) / (Ext(I) * I * t)));
                  }},
                 {"t", "t = Q/(I²·R)",
                  [](Inputs &in) {
-                     const double I = in.toBase("I", in.parse("I"));
-                     const double R = in.toBase("R", in.parse("R"));
-                     const double Q = in.parse("Q");
+                     const double I = in.given("I");
+                     const double R = in.given("R");
+                     const double Q = in.given("Q");
                      return in.fromBase("t", Store(Ext(Q) / (Ext(I) * I * R)));
                  }},
                 {"Q", kTheDialogsFormula,
                  [](Inputs &in) {
-                     const double I = in.toBase("I", in.parse("I"));
-                     const double R = in.toBase("R", in.parse("R"));
-                     const double t = in.toBase("t", in.parse("t"));
+                     const double I = in.given("I");
+                     const double R = in.given("R");
+                     const double t = in.given("t");
                      return Store(Ext(I) * I * R * t);
                  }},
             },

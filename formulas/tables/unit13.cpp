@@ -53,30 +53,30 @@ const DialogTable &TForm13() {
             {
                 {"a", kTheDialogsFormula,
                  [](Inputs &in) {
-                     const double V = in.toBase("V", in.parse("V"));
-                     const double V0 = in.toBase("V0", in.parse("V0"));
-                     const double t = in.toBase("t", in.parse("t"));
+                     const double V = in.given("V");
+                     const double V0 = in.given("V0");
+                     const double t = in.given("t");
                      return Store((Ext(V) - V0) / t);
                  }},
                 {"V", "v = a·t + v₀",
                  [](Inputs &in) {
-                     const double a = in.parse("a");
-                     const double V0 = in.toBase("V0", in.parse("V0"));
-                     const double t = in.toBase("t", in.parse("t"));
+                     const double a = in.given("a");
+                     const double V0 = in.given("V0");
+                     const double t = in.given("t");
                      return in.fromBase("V", Store(Ext(a) * t + V0));
                  }},
                 {"V0", "v₀ = v − a·t",
                  [](Inputs &in) {
-                     const double a = in.parse("a");
-                     const double V = in.toBase("V", in.parse("V"));
-                     const double t = in.toBase("t", in.parse("t"));
+                     const double a = in.given("a");
+                     const double V = in.given("V");
+                     const double t = in.given("t");
                      return in.fromBase("V0", Store(Ext(V) - Ext(a) * t));
                  }},
                 {"t", "t = (v − v₀)/a",
                  [](Inputs &in) {
-                     const double a = in.parse("a");
-                     const double V = in.toBase("V", in.parse("V"));
-                     const double V0 = in.toBase("V0", in.parse("V0"));
+                     const double a = in.given("a");
+                     const double V = in.given("V");
+                     const double V0 = in.given("V0");
                      return in.fromBase("t", Store((Ext(V) - V0) / a));
                  }},
             },

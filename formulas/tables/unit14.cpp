@@ -46,20 +46,20 @@ const DialogTable &TForm14() {
             {
                 {"a", kTheDialogsFormula,
                  [](Inputs &in) {
-                     const double F = in.toBase("F", in.parse("F"));
-                     const double m = in.toBase("m", in.parse("m"));
+                     const double F = in.given("F");
+                     const double m = in.given("m");
                      return Store(Ext(F) / m);
                  }},
                 {"F", "F = m·a",
                  [](Inputs &in) {
-                     const double a = in.parse("a");
-                     const double m = in.toBase("m", in.parse("m"));
+                     const double a = in.given("a");
+                     const double m = in.given("m");
                      return in.fromBase("F", Store(Ext(a) * m));
                  }},
                 {"m", "m = F/a",
                  [](Inputs &in) {
-                     const double a = in.parse("a");
-                     const double F = in.toBase("F", in.parse("F"));
+                     const double a = in.given("a");
+                     const double F = in.given("F");
                      return in.fromBase("m", Store(Ext(F) / a));
                  }},
             },

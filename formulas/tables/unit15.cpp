@@ -49,20 +49,20 @@ const DialogTable &TForm15() {
             {
                 {"a", kTheDialogsFormula,
                  [](Inputs &in) {
-                     const double v = in.toBase("v", in.parse("v"));
-                     const double r = in.toBase("r", in.parse("r"));
+                     const double v = in.given("v");
+                     const double r = in.given("r");
                      return Store(Ext(v) * v / r);
                  }},
                 {"v", "v = √(a·r)",
                  [](Inputs &in) {
-                     const double a = in.parse("a");
-                     const double r = in.toBase("r", in.parse("r"));
+                     const double a = in.given("a");
+                     const double r = in.given("r");
                      return in.fromBase("v", Store(Sqrt(Ext(a) * r)));
                  }},
                 {"r", "r = v²/a",
                  [](Inputs &in) {
-                     const double a = in.parse("a");
-                     const double v = in.toBase("v", in.parse("v"));
+                     const double a = in.given("a");
+                     const double v = in.given("v");
                      return in.fromBase("r", Store(Ext(v) * v / a));
                  }},
             },

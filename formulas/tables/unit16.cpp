@@ -50,20 +50,20 @@ const DialogTable &TForm16() {
             {
                 {"p", kTheDialogsFormula,
                  [](Inputs &in) {
-                     const double V = in.toBase("V", in.parse("V"));
-                     const double m = in.toBase("m", in.parse("m"));
+                     const double V = in.given("V");
+                     const double m = in.given("m");
                      return Store(Ext(m) * V);
                  }},
                 {"V", "v = p/m",
                  [](Inputs &in) {
-                     const double p = in.parse("p");
-                     const double m = in.toBase("m", in.parse("m"));
+                     const double p = in.given("p");
+                     const double m = in.given("m");
                      return in.fromBase("V", Store(Ext(p) / m));
                  }},
                 {"m", "m = p/v",
                  [](Inputs &in) {
-                     const double p = in.parse("p");
-                     const double V = in.toBase("V", in.parse("V"));
+                     const double p = in.given("p");
+                     const double V = in.given("V");
                      return in.fromBase("m", Store(Ext(p) / V));
                  }},
             },

@@ -65,42 +65,42 @@ const DialogTable &TForm17() {
             {
                 {"Q", kTheDialogsFormula,
                  [](Inputs &in) {
-                     const double c = in.parse("c");
-                     const double m = in.toBase("m", in.parse("m"));
-                     const double t1 = in.parse("t1");
-                     const double t2 = in.parse("t2");
+                     const double c = in.given("c");
+                     const double m = in.given("m");
+                     const double t1 = in.given("t1");
+                     const double t2 = in.given("t2");
                      return in.fromBase("Q", Store(Ext(c) * m * (Ext(t2) - t1)));
                  }},
                 {"c", "c = Q/(m·(t₂ − t₁))",
                  [](Inputs &in) {
-                     const double Q = in.toBase("Q", in.parse("Q"));
-                     const double m = in.toBase("m", in.parse("m"));
-                     const double t1 = in.parse("t1");
-                     const double t2 = in.parse("t2");
+                     const double Q = in.given("Q");
+                     const double m = in.given("m");
+                     const double t1 = in.given("t1");
+                     const double t2 = in.given("t2");
                      return Store(Ext(Q) / (Ext(m) * (Ext(t2) - t1)));
                  }},
                 {"m", "m = Q/(c·(t₂ − t₁))",
                  [](Inputs &in) {
-                     const double Q = in.toBase("Q", in.parse("Q"));
-                     const double c = in.parse("c");
-                     const double t1 = in.parse("t1");
-                     const double t2 = in.parse("t2");
+                     const double Q = in.given("Q");
+                     const double c = in.given("c");
+                     const double t1 = in.given("t1");
+                     const double t2 = in.given("t2");
                      return in.fromBase("m", Store(Ext(Q) / (Ext(c) * (Ext(t2) - t1))));
                  }},
                 {"t1", "t₁ = t₂ − Q/(c·m)",
                  [](Inputs &in) {
-                     const double Q = in.toBase("Q", in.parse("Q"));
-                     const double c = in.parse("c");
-                     const double m = in.toBase("m", in.parse("m"));
-                     const double t2 = in.parse("t2");
+                     const double Q = in.given("Q");
+                     const double c = in.given("c");
+                     const double m = in.given("m");
+                     const double t2 = in.given("t2");
                      return Store(Ext(t2) - Ext(Q) / (Ext(c) * m));
                  }},
                 {"t2", "t₂ = t₁ + Q/(c·m)",
                  [](Inputs &in) {
-                     const double Q = in.toBase("Q", in.parse("Q"));
-                     const double c = in.parse("c");
-                     const double m = in.toBase("m", in.parse("m"));
-                     const double t1 = in.parse("t1");
+                     const double Q = in.given("Q");
+                     const double c = in.given("c");
+                     const double m = in.given("m");
+                     const double t1 = in.given("t1");
                      return Store(Ext(t1) + Ext(Q) / (Ext(c) * m));
                  }},
             },

@@ -49,20 +49,20 @@ const DialogTable &TForm18() {
             {
                 {"η", kTheDialogsFormula,
                  [](Inputs &in) {
-                     const double Ap = in.toBase("Ap", in.parse("Ap"));
-                     const double Az = in.toBase("Az", in.parse("Az"));
+                     const double Ap = in.given("Ap");
+                     const double Az = in.given("Az");
                      return Store(Ext(Ap) / Az * 100.0);
                  }},
                 {"Ap", "Aп = η·Aз/100 %",
                  [](Inputs &in) {
-                     const double eta = in.parse("η");
-                     const double Az = in.toBase("Az", in.parse("Az"));
+                     const double eta = in.given("η");
+                     const double Az = in.given("Az");
                      return in.fromBase("Ap", Store(Ext(eta) * Az / 100.0));
                  }},
                 {"Az", "Aз = Aп·100 %/η",
                  [](Inputs &in) {
-                     const double eta = in.parse("η");
-                     const double Ap = in.toBase("Ap", in.parse("Ap"));
+                     const double eta = in.given("η");
+                     const double Ap = in.given("Ap");
                      return in.fromBase("Az", Store(Ext(Ap) * 100.0 / eta));
                  }},
             },

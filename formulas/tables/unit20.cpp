@@ -49,20 +49,20 @@ const DialogTable &TForm20() {
             {
                 {"R", kTheDialogsFormula,
                  [](Inputs &in) {
-                     const double R1 = in.toBase("R1", in.parse("R1"));
-                     const double R2 = in.toBase("R2", in.parse("R2"));
+                     const double R1 = in.given("R1");
+                     const double R2 = in.given("R2");
                      return in.fromBase("R", Store(Ext(R1) * R2 / (Ext(R1) + R2)));
                  }},
                 {"R1", "R₁ = R·R₂/(R₂ − R)",
                  [](Inputs &in) {
-                     const double R = in.toBase("R", in.parse("R"));
-                     const double R2 = in.toBase("R2", in.parse("R2"));
+                     const double R = in.given("R");
+                     const double R2 = in.given("R2");
                      return in.fromBase("R1", Store(Ext(R) * R2 / (Ext(R2) - R)));
                  }},
                 {"R2", "R₂ = R·R₁/(R₁ − R)",
                  [](Inputs &in) {
-                     const double R = in.toBase("R", in.parse("R"));
-                     const double R1 = in.toBase("R1", in.parse("R1"));
+                     const double R = in.given("R");
+                     const double R1 = in.given("R1");
                      return in.fromBase("R2", Store(Ext(R) * R1 / (Ext(R1) - R)));
                  }},
             },

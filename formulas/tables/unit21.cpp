@@ -49,20 +49,20 @@ const DialogTable &TForm21() {
             {
                 {"P", kTheDialogsFormula,
                  [](Inputs &in) {
-                     const double U = in.toBase("U", in.parse("U"));
-                     const double I = in.toBase("I", in.parse("I"));
+                     const double U = in.given("U");
+                     const double I = in.given("I");
                      return in.fromBase("P", Store(Ext(U) * I));
                  }},
                 {"U", "U = P/I",
                  [](Inputs &in) {
-                     const double P = in.toBase("P", in.parse("P"));
-                     const double I = in.toBase("I", in.parse("I"));
+                     const double P = in.given("P");
+                     const double I = in.given("I");
                      return in.fromBase("U", Store(Ext(P) / I));
                  }},
                 {"I", "I = P/U",
                  [](Inputs &in) {
-                     const double P = in.toBase("P", in.parse("P"));
-                     const double U = in.toBase("U", in.parse("U"));
+                     const double P = in.given("P");
+                     const double U = in.given("U");
                      return in.fromBase("I", Store(Ext(P) / U));
                  }},
             },

@@ -41,12 +41,12 @@ const DialogTable &TForm22() {
             {
                 {"D", kTheDialogsFormula,
                  [](Inputs &in) {
-                     const double F = in.toBase("F", in.parse("F"));
+                     const double F = in.given("F");
                      return Store(Ext(1.0) / F);
                  }},
                 {"F", "F = 1/D",
                  [](Inputs &in) {
-                     const double D = in.parse("D");
+                     const double D = in.given("D");
                      return in.fromBase("F", Store(Ext(1.0) / D));
                  }},
             },

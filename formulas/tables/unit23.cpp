@@ -49,20 +49,20 @@ const DialogTable &TForm23() {
             {
                 {"F", "F = d·f/(d + f)",
                  [](Inputs &in) {
-                     const double d = in.toBase("d", in.parse("d"));
-                     const double f = in.toBase("f", in.parse("f"));
+                     const double d = in.given("d");
+                     const double f = in.given("f");
                      return in.fromBase("F", Store(Ext(d) * f / (Ext(d) + f)));
                  }},
                 {"d", "d = F·f/(f − F)",
                  [](Inputs &in) {
-                     const double F = in.toBase("F", in.parse("F"));
-                     const double f = in.toBase("f", in.parse("f"));
+                     const double F = in.given("F");
+                     const double f = in.given("f");
                      return in.fromBase("d", Store(Ext(F) * f / (Ext(f) - F)));
                  }},
                 {"f", "f = F·d/(d − F)",
                  [](Inputs &in) {
-                     const double F = in.toBase("F", in.parse("F"));
-                     const double d = in.toBase("d", in.parse("d"));
+                     const double F = in.given("F");
+                     const double d = in.given("d");
                      return in.fromBase("f", Store(Ext(F) * d / (Ext(d) - F)));
                  }},
             },

@@ -49,20 +49,20 @@ const DialogTable &TForm24() {
             {
                 {"s", kTheDialogsFormula,
                  [](Inputs &in) {
-                     const double v = in.toBase("v", in.parse("v"));
-                     const double t = in.toBase("t", in.parse("t"));
+                     const double v = in.given("v");
+                     const double t = in.given("t");
                      return in.fromBase("s", Store(Ext(v) * t));
                  }},
                 {"v", "v = s/t",
                  [](Inputs &in) {
-                     const double s = in.toBase("s", in.parse("s"));
-                     const double t = in.toBase("t", in.parse("t"));
+                     const double s = in.given("s");
+                     const double t = in.given("t");
                      return in.fromBase("v", Store(Ext(s) / t));
                  }},
                 {"t", "t = s/v",
                  [](Inputs &in) {
-                     const double s = in.toBase("s", in.parse("s"));
-                     const double v = in.toBase("v", in.parse("v"));
+                     const double s = in.given("s");
+                     const double v = in.given("v");
                      return in.fromBase("t", Store(Ext(s) / v));
                  }},
             },

@@ -57,30 +57,30 @@ const DialogTable &TForm25() {
             {
                 {"v", kTheDialogsFormula,
                  [](Inputs &in) {
-                     const double v0 = in.toBase("v0", in.parse("v0"));
-                     const double a = in.parse("a");
-                     const double t = in.toBase("t", in.parse("t"));
+                     const double v0 = in.given("v0");
+                     const double a = in.given("a");
+                     const double t = in.given("t");
                      return in.fromBase("v", Store(Ext(v0) + Ext(a) * t));
                  }},
                 {"v0", "v₀ = v − a·t",
                  [](Inputs &in) {
-                     const double v = in.toBase("v", in.parse("v"));
-                     const double a = in.parse("a");
-                     const double t = in.toBase("t", in.parse("t"));
+                     const double v = in.given("v");
+                     const double a = in.given("a");
+                     const double t = in.given("t");
                      return in.fromBase("v0", Store(Ext(v) - Ext(a) * t));
                  }},
                 {"a", "a = (v − v₀)/t",
                  [](Inputs &in) {
-                     const double v = in.toBase("v", in.parse("v"));
-                     const double v0 = in.toBase("v0", in.parse("v0"));
-                     const double t = in.toBase("t", in.parse("t"));
+                     const double v = in.given("v");
+                     const double v0 = in.given("v0");
+                     const double t = in.given("t");
                      return Store((Ext(v) - v0) / t);
                  }},
                 {"t", "t = (v − v₀)/a",
                  [](Inputs &in) {
-                     const double v = in.toBase("v", in.parse("v"));
-                     const double v0 = in.toBase("v0", in.parse("v0"));
-                     const double a = in.parse("a");
+                     const double v = in.given("v");
+                     const double v0 = in.given("v0");
+                     const double a = in.given("a");
                      return in.fromBase("t", Store((Ext(v) - v0) / a));
                  }},
             },

@@ -58,30 +58,30 @@ const DialogTable &TForm26() {
             {
                 {"s", kTheDialogsFormula,
                  [](Inputs &in) {
-                     const double v0 = in.toBase("v0", in.parse("v0"));
-                     const double a = in.parse("a");
-                     const double t = in.toBase("t", in.parse("t"));
+                     const double v0 = in.given("v0");
+                     const double a = in.given("a");
+                     const double t = in.given("t");
                      return in.fromBase("s", Store(Ext(v0) * t + Ext(a) * t * t / 2.0));
                  }},
                 {"v0", "v₀ = (s − a·t²/2)/t",
                  [](Inputs &in) {
-                     const double s = in.toBase("s", in.parse("s"));
-                     const double a = in.parse("a");
-                     const double t = in.toBase("t", in.parse("t"));
+                     const double s = in.given("s");
+                     const double a = in.given("a");
+                     const double t = in.given("t");
                      return in.fromBase("v0", Store((Ext(s) - Ext(a) * t * t / 2.0) / t));
                  }},
                 {"a", "a = 2·(s − v₀·t)/t²",
                  [](Inputs &in) {
-                     const double s = in.toBase("s", in.parse("s"));
-                     const double v0 = in.toBase("v0", in.parse("v0"));
-                     const double t = in.toBase("t", in.parse("t"));
+                     const double s = in.given("s");
+                     const double v0 = in.given("v0");
+                     const double t = in.given("t");
                      return Store(Ext(2.0) * (Ext(s) - Ext(v0) * t) / (Ext(t) * t));
                  }},
                 {"t", "t = (√(v₀² + 2·a·s) − v₀)/a",
                  [](Inputs &in) {
-                     const double s = in.toBase("s", in.parse("s"));
-                     const double v0 = in.toBase("v0", in.parse("v0"));
-                     const double a = in.parse("a");
+                     const double s = in.given("s");
+                     const double v0 = in.given("v0");
+                     const double a = in.given("a");
                      if (a == 0) {
                          in.solvedBy("t = s/v₀");
                          const double t = Store(Ext(s) / v0);

@@ -60,30 +60,30 @@ const DialogTable &TForm27() {
             {
                 {"F", kTheDialogsFormula,
                  [](Inputs &in) {
-                     const double m1 = in.toBase("m1", in.parse("m1"));
-                     const double m2 = in.toBase("m2", in.parse("m2"));
-                     const double r = in.toBase("r", in.parse("r"));
+                     const double m1 = in.given("m1");
+                     const double m2 = in.given("m2");
+                     const double r = in.given("r");
                      return Store(Ext(in.constant("G")) * m1 * m2 / (Ext(r) * r));
                  }},
                 {"m1", "m₁ = F·r²/(G·m₂)",
                  [](Inputs &in) {
-                     const double F = in.parse("F");
-                     const double m2 = in.toBase("m2", in.parse("m2"));
-                     const double r = in.toBase("r", in.parse("r"));
+                     const double F = in.given("F");
+                     const double m2 = in.given("m2");
+                     const double r = in.given("r");
                      return in.fromBase("m1", Store(Ext(F) * r * r / (Ext(in.constant("G")) * m2)));
                  }},
                 {"m2", "m₂ = F·r²/(G·m₁)",
                  [](Inputs &in) {
-                     const double F = in.parse("F");
-                     const double m1 = in.toBase("m1", in.parse("m1"));
-                     const double r = in.toBase("r", in.parse("r"));
+                     const double F = in.given("F");
+                     const double m1 = in.given("m1");
+                     const double r = in.given("r");
                      return in.fromBase("m2", Store(Ext(F) * r * r / (Ext(in.constant("G")) * m1)));
                  }},
                 {"r", "r = √(G·m₁·m₂/F)",
                  [](Inputs &in) {
-                     const double F = in.parse("F");
-                     const double m1 = in.toBase("m1", in.parse("m1"));
-                     const double m2 = in.toBase("m2", in.parse("m2"));
+                     const double F = in.given("F");
+                     const double m1 = in.given("m1");
+                     const double m2 = in.given("m2");
                      return in.fromBase("r", Store(Sqrt(Ext(in.constant("G")) * m1 * m2 / F)));
                  }},
             },

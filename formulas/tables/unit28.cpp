@@ -49,20 +49,20 @@ const DialogTable &TForm28() {
             {
                 {"F", kTheDialogsFormula,
                  [](Inputs &in) {
-                     const double m = in.toBase("m", in.parse("m"));
-                     const double g = in.parse("g");
+                     const double m = in.given("m");
+                     const double g = in.given("g");
                      return Store(Ext(m) * g);
                  }},
                 {"m", "m = F/g",
                  [](Inputs &in) {
-                     const double F = in.parse("F");
-                     const double g = in.parse("g");
+                     const double F = in.given("F");
+                     const double g = in.given("g");
                      return in.fromBase("m", Store(Ext(F) / g));
                  }},
                 {"g", "g = F/m",
                  [](Inputs &in) {
-                     const double F = in.parse("F");
-                     const double m = in.toBase("m", in.parse("m"));
+                     const double F = in.given("F");
+                     const double m = in.given("m");
                      return Store(Ext(F) / m);
                  }},
             },

@@ -49,20 +49,20 @@ const DialogTable &TForm29() {
             {
                 {"Ek", kTheDialogsFormula,
                  [](Inputs &in) {
-                     const double m = in.toBase("m", in.parse("m"));
-                     const double v = in.toBase("v", in.parse("v"));
+                     const double m = in.given("m");
+                     const double v = in.given("v");
                      return in.fromBase("Ek", Store(Ext(m) * v * v / 2.0));
                  }},
                 {"m", "m = 2·Eк/v²",
                  [](Inputs &in) {
-                     const double Ek = in.toBase("Ek", in.parse("Ek"));
-                     const double v = in.toBase("v", in.parse("v"));
+                     const double Ek = in.given("Ek");
+                     const double v = in.given("v");
                      return in.fromBase("m", Store(Ext(2.0) * Ek / (Ext(v) * v)));
                  }},
                 {"v", "v = √(2·Eк/m)",
                  [](Inputs &in) {
-                     const double Ek = in.toBase("Ek", in.parse("Ek"));
-                     const double m = in.toBase("m", in.parse("m"));
+                     const double Ek = in.given("Ek");
+                     const double m = in.given("m");
                      return in.fromBase("v", Store(Sqrt(Ext(2.0) * Ek / m)));
                  }},
             },

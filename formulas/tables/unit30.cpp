@@ -57,30 +57,30 @@ const DialogTable &TForm30() {
             {
                 {"Ep", kTheDialogsFormula,
                  [](Inputs &in) {
-                     const double m = in.toBase("m", in.parse("m"));
-                     const double g = in.parse("g");
-                     const double h = in.toBase("h", in.parse("h"));
+                     const double m = in.given("m");
+                     const double g = in.given("g");
+                     const double h = in.given("h");
                      return in.fromBase("Ep", Store(Ext(m) * g * h));
                  }},
                 {"m", "m = Eп/(g·h)",
                  [](Inputs &in) {
-                     const double Ep = in.toBase("Ep", in.parse("Ep"));
-                     const double g = in.parse("g");
-                     const double h = in.toBase("h", in.parse("h"));
+                     const double Ep = in.given("Ep");
+                     const double g = in.given("g");
+                     const double h = in.given("h");
                      return in.fromBase("m", Store(Ext(Ep) / (Ext(g) * h)));
                  }},
                 {"g", "g = Eп/(m·h)",
                  [](Inputs &in) {
-                     const double Ep = in.toBase("Ep", in.parse("Ep"));
-                     const double m = in.toBase("m", in.parse("m"));
-                     const double h = in.toBase("h", in.parse("h"));
+                     const double Ep = in.given("Ep");
+                     const double m = in.given("m");
+                     const double h = in.given("h");
                      return Store(Ext(Ep) / (Ext(m) * h));
                  }},
                 {"h", "h = Eп/(m·g)",
                  [](Inputs &in) {
-                     const double Ep = in.toBase("Ep", in.parse("Ep"));
-                     const double m = in.toBase("m", in.parse("m"));
-                     const double g = in.parse("g");
+                     const double Ep = in.given("Ep");
+                     const double m = in.given("m");
+                     const double g = in.given("g");
                      return in.fromBase("h", Store(Ext(Ep) / (Ext(m) * g)));
                  }},
             },

@@ -41,12 +41,12 @@ const DialogTable &TForm31() {
             {
                 {"T", kTheDialogsFormula,
                  [](Inputs &in) {
-                     const double nu = in.toBase("ν", in.parse("ν"));
+                     const double nu = in.given("ν");
                      return Store(Ext(1.0) / nu);
                  }},
                 {"ν", "ν = 1/T",
                  [](Inputs &in) {
-                     const double T = in.parse("T");
+                     const double T = in.given("T");
                      return in.fromBase("ν", Store(Ext(1.0) / T));
                  }},
             },

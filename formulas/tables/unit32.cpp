@@ -48,20 +48,20 @@ const DialogTable &TForm32() {
             {
                 {"λ", kTheDialogsFormula,
                  [](Inputs &in) {
-                     const double v = in.parse("v");
-                     const double T = in.parse("T");
+                     const double v = in.given("v");
+                     const double T = in.given("T");
                      return in.fromBase("λ", Store(Ext(v) * T));
                  }},
                 {"v", "v = λ/T",
                  [](Inputs &in) {
-                     const double lambda = in.toBase("λ", in.parse("λ"));
-                     const double T = in.parse("T");
+                     const double lambda = in.given("λ");
+                     const double T = in.given("T");
                      return Store(Ext(lambda) / T);
                  }},
                 {"T", "T = λ/v",
                  [](Inputs &in) {
-                     const double lambda = in.toBase("λ", in.parse("λ"));
-                     const double v = in.parse("v");
+                     const double lambda = in.given("λ");
+                     const double v = in.given("v");
                      return Store(Ext(lambda) / v);
                  }},
             },

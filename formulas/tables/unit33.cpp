@@ -49,20 +49,20 @@ const DialogTable &TForm33() {
             {
                 {"T", kTheDialogsFormula,
                  [](Inputs &in) {
-                     const double l = in.toBase("l", in.parse("l"));
-                     const double g = in.parse("g");
+                     const double l = in.given("l");
+                     const double g = in.given("g");
                      return Store(Ext(2.0) * kPi * Sqrt(Ext(l) / g));
                  }},
                 {"l", "l = g·T²/(4π²)",
                  [](Inputs &in) {
-                     const double T = in.parse("T");
-                     const double g = in.parse("g");
+                     const double T = in.given("T");
+                     const double g = in.given("g");
                      return in.fromBase("l", Store(Ext(g) * T * T / (Ext(4.0) * kPi * kPi)));
                  }},
                 {"g", "g = 4π²·l/T²",
                  [](Inputs &in) {
-                     const double T = in.parse("T");
-                     const double l = in.toBase("l", in.parse("l"));
+                     const double T = in.given("T");
+                     const double l = in.given("l");
                      return Store(Ext(4.0) * kPi * kPi * l / (Ext(T) * T));
                  }},
             },

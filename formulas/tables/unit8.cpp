@@ -48,20 +48,20 @@ const DialogTable &TForm8() {
             {
                 {"U", "U = I·R",
                  [](Inputs &in) {
-                     const double R = in.toBase("R", in.parse("R"));
-                     const double I = in.parse("I");
+                     const double R = in.given("R");
+                     const double I = in.given("I");
                      return in.fromBase("U", Store(Ext(I) * R));
                  }},
                 {"R", "R = U/I",
                  [](Inputs &in) {
-                     const double U = in.toBase("U", in.parse("U"));
-                     const double I = in.parse("I");
+                     const double U = in.given("U");
+                     const double I = in.given("I");
                      return in.fromBase("R", Store(Ext(U) / I));
                  }},
                 {"I", kTheDialogsFormula,
                  [](Inputs &in) {
-                     const double U = in.toBase("U", in.parse("U"));
-                     const double R = in.toBase("R", in.parse("R"));
+                     const double U = in.given("U");
+                     const double R = in.given("R");
                      return Store(Ext(U) / R);
                  }},
             },

@@ -58,22 +58,22 @@ const DialogTable &TForm9() {
             {
                 {"ρ", "ρ = R·S/l",
                  [](Inputs &in) {
-                     const double L = in.toBase("L", in.parse("L"));
-                     const double S = in.toBase("S", in.parse("S"));
+                     const double L = in.given("L");
+                     const double S = in.given("S");
                      const double R = in.parse("R");
                      return Store(Ext(R) * S / L);
                  }},
                 {"L", "l = R·S/ρ",
                  [](Inputs &in) {
                      const double rho = in.parse("ρ");
-                     const double S = in.toBase("S", in.parse("S"));
+                     const double S = in.given("S");
                      const double R = in.parse("R");
                      return in.fromBase("L", Store(Ext(R) * S / rho));
                  }},
                 {"S", "S = ρ·l/R",
                  [](Inputs &in) {
                      const double rho = in.parse("ρ");
-                     const double L = in.toBase("L", in.parse("L"));
+                     const double L = in.given("L");
                      const double R = in.parse("R");
                      return in.fromBase("S", Store(Ext(rho) * L / R));
                  }},
