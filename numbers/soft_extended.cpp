@@ -49,15 +49,17 @@ SoftExtended Infinity(bool negative) {
 
 SoftExtended Zero(bool negative) { return SoftExtended::FromBits(negative, 0, 0); }
 
-// A NaN operand's NaN, made quiet; of two, the one with the greater significand.
+// A NaN operand's NaN, made quiet; of two, the one with the greater significand, the
+// positive one of equal significands.
 SoftExtended Quiet(SoftExtended a) {
     return SoftExtended::FromBits(a.negative(), a.exponent(), a.significand() | kIntegerBit >> 1);
 }
 SoftExtended PropagatedNaN(SoftExtended a, SoftExtended b) {
     if (KindOf(a) != Kind::NaN) return Quiet(b);
     if (KindOf(b) != Kind::NaN) return Quiet(a);
-    return Quiet((a.significand() | kIntegerBit >> 1) < (b.significand() | kIntegerBit >> 1) ? b
-                                                                                             : a);
+    const SoftExtended x = Quiet(a), y = Quiet(b);
+    if (x.significand() != y.significand()) return x.significand() > y.significand() ? x : y;
+    return x.negative() ? y : x;
 }
 
 // Keeps the bits of `value` above the lowest `dropped`, rounded to nearest, ties to even.
@@ -93,6 +95,11 @@ SoftExtended SoftExtended::Rounded(Wide significand, int exponent, bool negative
     if (!(result & kIntegerBit)) biased = 0;
     if (biased >= kExponentMask) return Infinity(negative);
     return FromBits(negative, static_cast<std::uint16_t>(biased), result);
+}
+
+SoftExtended operator-(SoftExtended a, SoftExtended b) {
+    // A NaN keeps its sign.
+    return KindOf(b) == Kind::NaN ? PropagatedNaN(a, b) : a + -b;
 }
 
 SoftExtended operator+(SoftExtended a, SoftExtended b) {

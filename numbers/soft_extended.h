@@ -55,7 +55,7 @@ public:
     static constexpr std::uint16_t kExponentMask = 0x7FFF;  // all ones: an infinity or a NaN
 
     friend SoftExtended operator+(SoftExtended a, SoftExtended b);
-    friend SoftExtended operator-(SoftExtended a, SoftExtended b) { return a + -b; }
+    friend SoftExtended operator-(SoftExtended a, SoftExtended b);
     friend SoftExtended operator*(SoftExtended a, SoftExtended b);
     friend SoftExtended operator/(SoftExtended a, SoftExtended b);
     friend constexpr SoftExtended operator-(SoftExtended a) {
