@@ -78,8 +78,11 @@ BigInteger &BigInteger::operator<<=(long bits) {
 
 std::strong_ordering operator<=>(const BigInteger &a, const BigInteger &b) {
     if (a.limbs_.size() != b.limbs_.size()) return a.limbs_.size() <=> b.limbs_.size();
-    return std::lexicographical_compare_three_way(a.limbs_.rbegin(), a.limbs_.rend(),
-                                                  b.limbs_.rbegin(), b.limbs_.rend());
+    // The highest limb that differs decides (emscripten's libc++ has no
+    // std::lexicographical_compare_three_way yet).
+    const auto [at, _] = std::mismatch(a.limbs_.rbegin(), a.limbs_.rend(), b.limbs_.rbegin());
+    return at == a.limbs_.rend() ? std::strong_ordering::equal
+                                 : *at <=> *(b.limbs_.rbegin() + (at - a.limbs_.rbegin()));
 }
 
 long BigInteger::bitLength() const {

@@ -28,6 +28,8 @@
 #include <concepts>
 #include <cstdint>
 
+#include "numbers/bit_cast.h"
+
 namespace numbers {
 
 class SoftExtended {
@@ -85,7 +87,7 @@ bool IsInfinite(SoftExtended a);
 bool IsNaN(SoftExtended a);
 
 constexpr SoftExtended::SoftExtended(double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = BitCast<std::uint64_t>(value);
     const auto sign = static_cast<std::uint16_t>(bits >> 63 ? kSign : 0);
     const int exponent = static_cast<int>(bits >> 52) & 0x7FF;
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What test.sh says of a pass besides ctest's own report: the tests the build left out, and
 # the cases that skipped as known. Sourcing this file only defines the functions below; it
-# needs scripts/setup.sh and scripts/windows_setup.sh sourced first.
+# needs scripts/setup.sh, scripts/windows_setup.sh and scripts/web_setup.sh sourced first.
 
 # tests_left_out FOLDER: prints the tests that the build tree's configuration left out for
 # want of their tools (cmake/ToolsFound.cmake writes them). Under CI (CI=true) its status
@@ -26,7 +26,8 @@ tests_left_out() {
 # it is off PATH).
 test_sh_installs() {
   local package folder
-  for package in "${program_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}"; do
+  for package in "${program_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}" \
+    "${web_packages[@]}"; do
     [ "$package" = "$1" ] && return 0
   done
   [[ $1 == /* ]] && return 1

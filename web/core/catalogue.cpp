@@ -2,15 +2,15 @@
 
 #include <string_view>
 
-#include "dialogs/drop_downs.h"
-#include "dialogs/registry.h"
-#include "dialogs/worked_solution.h"
+#include "formulas/menus.h"
+#include "formulas/registry.h"
+#include "formulas/worked_solution.h"
 #include "json.h"
 
 namespace web {
 namespace {
 
-using namespace dialogs;
+using namespace formulas;
 
 // A drop-down's caption as the menu shows it, without the access key's mark.
 std::string Shown(std::string_view caption) {

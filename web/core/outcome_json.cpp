@@ -4,10 +4,10 @@
 
 namespace web {
 
-std::string OutcomeJson(const dialogs::DialogTable &table, const SolveOutcome &outcome) {
+std::string OutcomeJson(const formulas::DialogTable &table, const SolveOutcome &outcome) {
     JsonWriter json;
     json.beginObject().key("written").beginArray();
-    for (const SolveOutcome::Written &written : outcome.written)
+    for (const formulas::PassOutcome::Written &written : outcome.written)
         json.beginObject()
             .key("field").string(table.quantities[written.row].field)
             .key("text").string(written.text)
@@ -17,7 +17,7 @@ std::string OutcomeJson(const dialogs::DialogTable &table, const SolveOutcome &o
     return json.key("offered").boolean(outcome.offered).endObject().text();
 }
 
-std::string SolutionJson(const std::optional<dialogs::WorkedSolution> &solution) {
+std::string SolutionJson(const std::optional<formulas::WorkedSolution> &solution) {
     if (!solution) return "null";
     JsonWriter json;
     json.beginObject().key("html").string(solution->html).key("plain").string(solution->plain);

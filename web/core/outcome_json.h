@@ -10,7 +10,7 @@
 
 namespace web {
 
-std::string OutcomeJson(const dialogs::DialogTable &table, const SolveOutcome &outcome);
-std::string SolutionJson(const std::optional<dialogs::WorkedSolution> &solution);
+std::string OutcomeJson(const formulas::DialogTable &table, const SolveOutcome &outcome);
+std::string SolutionJson(const std::optional<formulas::WorkedSolution> &solution);
 
 }  // namespace web

@@ -1,7 +1,8 @@
 #pragma once
-// A formula dialog as the page runs it: the solve pass over the texts of its fields and unit
-// boxes, and the worked solution while it is offered. Texts come one per quantity, in the
-// table's order; a quantity with a fixed unit has "" as its unit text.
+// A formula dialog as the page runs it: the solve pass (formulas/solve_pass.h) over the
+// texts of its fields and unit boxes, and the worked solution while it is offered. Texts
+// come one per quantity, in the table's order; a quantity with a fixed unit has "" as its
+// unit text.
 //   PageDialog dialog("Form3", NumberFormat(U','));
 //   dialog.solve({"4,4e7", "200", ""}, {"", "г", ""})
 //     -> written {2, "8800000"}, no failure, solution offered
@@ -15,8 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dialogs/worked_solution.h"
-#include "numbers/number_format.h"
+#include "formulas/solve_pass.h"
 
 namespace web {
 
@@ -25,11 +25,7 @@ using Texts = std::vector<std::string>;
 // What a solve pass did: the fields it wrote, in order, by their rows; the error box's text
 // where a step failed (what earlier steps wrote stays); whether a solution is offered now.
 struct SolveOutcome {
-    struct Written {
-        size_t row;
-        std::string text;
-    };
-    std::vector<Written> written;
+    std::vector<formulas::PassOutcome::Written> written;
     std::optional<std::string> failure;
     bool offered = false;
 };
@@ -38,18 +34,16 @@ class PageDialog {
 public:
     // Fails with std::invalid_argument for a name the registry does not hold.
     PageDialog(std::string_view name, const numbers::NumberFormat &format);
-    ~PageDialog();
-    PageDialog(const PageDialog &) = delete;
-    PageDialog &operator=(const PageDialog &) = delete;
 
-    const dialogs::DialogTable &table() const;
+    const formulas::DialogTable &table() const { return table_; }
     SolveOutcome solve(const Texts &fields, const Texts &units);
-    // The worked solution of the last step, while the texts are those right after it.
-    std::optional<dialogs::WorkedSolution> solution(const Texts &fields, const Texts &units) const;
+    // The worked solution of the last pass, while the texts are those right after it.
+    std::optional<formulas::WorkedSolution> solution(const Texts &fields, const Texts &units) const;
 
 private:
-    struct State;
-    State *state_;
+    const formulas::DialogTable &table_;
+    numbers::NumberFormat format_;
+    std::optional<formulas::OfferedSolution> offered_;
 };
 
 }  // namespace web

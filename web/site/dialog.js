@@ -65,12 +65,18 @@ export function showDialog(main, core, table, decimalSymbol) {
     const outcome = ask('solve');
     for (const written of outcome.written) document.getElementById(written.field).value = written.text;
     alert.textContent = outcome.failure ?? '';
-    if (outcome.offered) showSolution(solution, ask('solution'));
+    offered = outcome.offered;
+    if (offered) showSolution(solution, ask('solution'));
     else hideSolution(solution);
   };
+  // The solution is offered while every field and unit box holds what the pass left.
+  let offered = false;
   const changed = () => {
     alert.textContent = '';
-    if (!solution.hidden && ask('solution') === null) hideSolution(solution);
+    if (!offered) return;
+    const worked = ask('solution');
+    if (worked === null) hideSolution(solution);
+    else if (solution.hidden) showSolution(solution, worked);
   };
 
   compute.addEventListener('click', solve);

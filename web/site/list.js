@@ -11,7 +11,10 @@ export function showList(main, catalogue) {
     'aria-label': 'Поиск по названиям и формулам', autocomplete: 'off', enterkeyhint: 'search',
   });
   const nothing = element('p', { id: 'nothing', class: 'nothing', hidden: true }, 'Ничего не найдено');
-  const sections = catalogue.dropDowns.map((dropDown) => {
+  // A grade with no formula yet is not listed.
+  const grades = catalogue.dropDowns.filter((dropDown) =>
+    catalogue.dialogs.some((dialog) => dialog.dropDown === dropDown.name));
+  const sections = grades.map((dropDown) => {
     const items = catalogue.dialogs
       .filter((dialog) => dialog.dropDown === dropDown.name)
       .map((dialog) => {

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "catalogue.h"
-#include "dialogs/registry.h"
+#include "formulas/registry.h"
 #include "numbers/numbers.h"
 #include "outcome_json.h"
 #include "page_dialog.h"
@@ -136,8 +136,8 @@ std::string FormatCase(Random &random, const NumberFormat &format) {
 }
 
 std::string SolveCase(Random &random, const NumberFormat &format) {
-    const auto registry = dialogs::Registry();
-    const dialogs::DialogTable &table = *registry[random.below(unsigned(registry.size()))];
+    const auto registry = formulas::Registry();
+    const formulas::DialogTable &table = *registry[random.below(unsigned(registry.size()))];
     web::PageDialog dialog(table.name, format);
     const size_t rows = table.quantities.size();
     web::Texts fields(rows), units(rows);
@@ -145,7 +145,7 @@ std::string SolveCase(Random &random, const NumberFormat &format) {
     std::string result = std::string("solve ") + table.name;
     for (size_t row = 0; row < rows; ++row) {
         if (row != empty) fields[row] = NumberText(random, format);
-        if (const dialogs::UnitBoxSpec *box = dialogs::UnitBoxOf(table.quantities[row])) {
+        if (const formulas::UnitBoxSpec *box = formulas::UnitBoxOf(table.quantities[row])) {
             const unsigned pick = random.below(unsigned(box->items.size()) + 1);
             units[row] = pick < box->items.size() ? box->items[pick] : random.chance(50) ? "" : "Кг";
         }
@@ -153,7 +153,7 @@ std::string SolveCase(Random &random, const NumberFormat &format) {
     }
     const web::SolveOutcome outcome = dialog.solve(fields, units);
     result += " -> " + web::OutcomeJson(table, outcome);
-    for (const web::SolveOutcome::Written &written : outcome.written) fields[written.row] = written.text;
+    for (const formulas::PassOutcome::Written &written : outcome.written) fields[written.row] = written.text;
     return result + " " + web::SolutionJson(dialog.solution(fields, units));
 }
 

@@ -83,8 +83,7 @@ const catalogue = await page.evaluate(async () =>
 
 await check('the list', async () => {
   expect('the list\'s grades', await page.$$eval('.grade h2', (hs) => hs.map((h) => h.textContent)),
-    catalogue.dropDowns.map((d) => d.caption).filter((c) => catalogue.dialogs.some((t) =>
-      catalogue.dropDowns.find((d) => d.caption === c).name === t.dropDown)));
+    catalogue.dropDowns.filter((d) => catalogue.dialogs.some((t) => t.dropDown === d.name)).map((d) => d.caption));
   expect('the list\'s links', await page.$$eval('.formulas a', (as) => as.map((a) => a.getAttribute('href'))),
     catalogue.dropDowns.flatMap((d) => catalogue.dialogs.filter((t) => t.dropDown === d.name).map((t) => `#${t.name}`)));
   expect('the language', await page.getAttribute('html', 'lang'), 'ru');
@@ -183,7 +182,9 @@ await check('the worked solution', async () => {
   await page.fill('#Edit2', '300');
   expect('the solution after a field changed', await page.isVisible('#solution'), false);
   await page.fill('#Edit2', '200');
-  expect('the solution with the field as it was', await page.isVisible('#solution'), false);
+  expect('the solution with the field as the solve left it again', await page.isVisible('#solution table'), true);
+  await page.click('#Button1');
+  expect('the solution after a pass that wrote nothing', await page.isVisible('#solution'), false);
 });
 
 // Screens: nothing scrolls sideways; fields, boxes and buttons 44 px tall, field text 16 px.
