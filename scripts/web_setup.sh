@@ -38,7 +38,7 @@ build_web_into() {
   export NODE_PATH=/usr/share/nodejs
   cmake -S "$top" -B "$folder/native" -DPHYSCALC_CORE_ONLY=ON -DBUILD_TESTING=ON \
     -DCMAKE_BUILD_TYPE=Release >/dev/null &&
-    cmake --build "$folder/native" --parallel "$(nproc)" --target core_cases &&
+    cmake --build "$folder/native" --parallel "$(nproc)" --target core_cases solve_time &&
     emcmake cmake -S "$top" -B "$folder" -DCMAKE_BUILD_TYPE=MinSizeRel \
       -DPHYSCALC_NATIVE_CASES="$folder/native/web/tests/core_cases" \
       -DPHYSCALC_NODE_MODULES="$modules" "$@" >/dev/null &&

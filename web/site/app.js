@@ -21,9 +21,12 @@ function route(core, catalogue, symbol) {
 }
 
 async function start() {
+  performance.mark('start');
   const core = await createCore();
+  performance.mark('core');
   const symbol = decimalSymbol();
   const catalogue = JSON.parse(core.catalogue(symbol));
+  performance.mark('catalogue');
   addEventListener('hashchange', () => route(core, catalogue, symbol));
   route(core, catalogue, symbol);
 }
