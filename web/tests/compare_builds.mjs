@@ -44,6 +44,11 @@ if (differing.length) {
   const first = differing[0].split(' ')[0];
   const [a, b] = await Promise.all([cases('native', 'show', first, block), cases('wasm', 'show', first, block)]);
   const at = a.findIndex((line, i) => line !== b[i]);
-  console.log(`first difference, case ${a[at].split(' ')[0]}:\n  x87:         ${a[at]}\n  WebAssembly: ${b[at]}`);
+  const [x87, wasmLine] = [a[at], b[at] ?? ''];
+  let from = 0;
+  while (x87[from] === wasmLine[from]) ++from;
+  const around = (line) => line.slice(Math.max(0, from - 100), from + 60);
+  console.log(`first difference, case ${x87.split(' ')[0]}: ${x87.slice(0, x87.indexOf(' -> '))}\n` +
+              `  x87:         …${around(x87)}\n  WebAssembly: …${around(wasmLine)}`);
   process.exit(1);
 }

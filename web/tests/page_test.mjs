@@ -205,6 +205,7 @@ for (const [screen, options] of [['360x740', phone], ['1366x768', laptop]]) {
           .filter((e) => parseFloat(getComputedStyle(e).fontSize) < 16).map((e) => e.id),
       }));
       expect(`${name} on ${screen}`, sizes, { sideways: 0, small: [], smallText: [] });
+      if (screen === '360x740') await shown.screenshot({ path: join(shots, `${name}-${screen}.png`), fullPage: true });
     }
     await shown.goto(`${origin}/index.html#Form27`);
     await shown.fill('#Edit2', '50000');
@@ -251,18 +252,24 @@ await check('installable', async () => {
   }
 });
 
+// A second visit: a new page of the same browser profile, without network and server.
 await check('a second visit offline', async () => {
   await page.goto(`${origin}/index.html`);
   await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.close();
   await context.setOffline(true);
+  server.closeAllConnections();
   server.close();
-  await page.goto(`${origin}/index.html#Form8`);
-  await page.waitForSelector('#Button1');
-  await page.fill('#Edit1', '220');
-  await page.fill('#Edit2', '2');
-  await page.selectOption('#ComboBox2', { value: 'кОм' });
-  await page.click('#Button1');
-  expect('Form8 offline', await page.inputValue('#Edit3'), '0,11');
+  const again = await context.newPage();
+  await again.goto(`${origin}/index.html#Form8`);
+  await again.waitForSelector('#Button1');
+  await again.fill('#Edit1', '220');
+  await again.fill('#Edit2', '2');
+  await again.selectOption('#ComboBox2', { value: 'кОм' });
+  await again.click('#Button1');
+  expect('Form8 offline', await again.inputValue('#Edit3'), '0,11');
+  await again.goto(`${origin}/index.html`);
+  expect('the list offline', await again.locator('.formulas a').count(), catalogue.dialogs.length);
 });
 
 await browser.close();
