@@ -6,6 +6,7 @@
 #include "formulas/registry.h"
 #include "formulas/worked_solution.h"
 #include "json.h"
+#include "numbers/printed.h"
 
 namespace web {
 namespace {
@@ -25,10 +26,13 @@ void WriteUnit(JsonWriter &json, const Quantity &quantity) {
     if (const UnitBoxSpec *box = UnitBoxOf(quantity)) {
         json.key("box").string(box->name).key("items").beginArray();
         for (const char *item : box->items) json.string(item);
+        json.endArray().key("printedItems").beginArray();
+        for (const char *item : box->items) json.string(numbers::PrintUnit(item));
         json.endArray().key("workingUnit").string(box->set->workingUnit);
     } else {
         const auto &label = std::get<UnitLabelSpec>(quantity.unit);
         json.key("label").string(label.name).key("text").string(label.text);
+        json.key("printed").string(numbers::PrintUnit(label.text));
     }
     json.endObject();
 }

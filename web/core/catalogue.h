@@ -9,8 +9,9 @@
 //                "quantities":[{"symbol":"m","printed":"m","name":"Масса","label":"Label2",
 //                               "labelCaption":"m = ","field":"Edit2",
 //                               "unit":{"box":"ComboBox1","items":["г","кг","т"],
-//                                       "workingUnit":"кг"}},
-//                              {…,"unit":{"label":"Label3","text":"Дж/кг"}}],
+//                                       "printedItems":["г","кг","т"],"workingUnit":"кг"}},
+//                              {…,"unit":{"label":"Label3","text":"м/с^2","printed":"м/с²"}}],
+// The unit texts are the boxes' own, which the solve reads; the printed ones are shown.
 //                "constants":[{"label":"Label9","shown":"G = 6,67·10⁻¹¹ Н·м²/кг²"}]},…]}
 
 #include <string>

@@ -6,8 +6,8 @@ import { showSolution, hideSolution } from './solution.js';
 
 function quantityRow(quantity) {
   const label = element('label', { for: quantity.field, id: quantity.label, class: 'quantity' },
-    element('span', { class: 'symbol' }, quantity.labelCaption.trim()),
-    element('span', { class: 'name' }, quantity.name));
+    element('span', { class: 'name' }, quantity.name),
+    element('span', { class: 'symbol' }, quantity.labelCaption.trim()));
   const field = element('input', {
     id: quantity.field, type: 'text', inputmode: 'decimal', autocomplete: 'off',
     autocapitalize: 'off', spellcheck: 'false', enterkeyhint: 'go',
@@ -15,10 +15,10 @@ function quantityRow(quantity) {
   let unit;
   if (quantity.unit.box) {
     unit = element('select', { id: quantity.unit.box, 'aria-label': `${quantity.printed}, единица` },
-      ...quantity.unit.items.map((text) => element('option', { value: text }, text)));
+      ...quantity.unit.items.map((text, i) => element('option', { value: text }, quantity.unit.printedItems[i])));
     unit.value = quantity.unit.workingUnit;
   } else {
-    unit = element('span', { id: quantity.unit.label, class: 'unit' }, quantity.unit.text);
+    unit = element('span', { id: quantity.unit.label, class: 'unit' }, quantity.unit.printed);
   }
   return { row: element('div', { class: 'row' }, label, field, unit), field, unit };
 }
@@ -36,7 +36,7 @@ export function showDialog(main, core, table, decimalSymbol) {
   const form = element('form', { class: 'dialog', id: table.name, 'aria-labelledby': 'caption' },
     element('h1', { id: 'caption' }, table.caption),
     element('p', { class: 'formula' }, table.formula),
-    ...rows.map((each) => each.row), ...constants, alert,
+    element('div', { class: 'rows' }, ...rows.map((each) => each.row)), ...constants, alert,
     element('div', { class: 'buttons' }, compute, clear));
   main.replaceChildren(element('p', { class: 'back' }, element('a', { href: '#' }, '← Все формулы')),
     form, solution);
