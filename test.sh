@@ -16,7 +16,7 @@ source "$top/scripts/windows_setup.sh"
 source "$top/scripts/web_setup.sh"
 source "$top/scripts/pass_report.sh"
 install_packages "${program_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}" \
-  "${web_packages[@]}"
+  "${web_packages[@]}" "${page_packages[@]}"
 russian_locale
 
 # What the chosen tests need: a label's own target for -L unit and -L ui, else everything.

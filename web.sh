@@ -8,7 +8,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
 source "$top/scripts/setup.sh"
 source "$top/scripts/web_setup.sh"
-install_packages "${web_packages[@]}"
+install_packages "${web_packages[@]}" "${page_packages[@]}"
 build_web_into build-web --target site
 [ "${1-}" = --build ] && exit 0
 exec node "$top/web/serve.mjs" "$top/build-web/site" 8000

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <compare>
 
 namespace numbers {
 
@@ -78,11 +79,9 @@ BigInteger &BigInteger::operator<<=(long bits) {
 
 std::strong_ordering operator<=>(const BigInteger &a, const BigInteger &b) {
     if (a.limbs_.size() != b.limbs_.size()) return a.limbs_.size() <=> b.limbs_.size();
-    // The highest limb that differs decides (emscripten's libc++ has no
-    // std::lexicographical_compare_three_way yet).
-    const auto [at, _] = std::mismatch(a.limbs_.rbegin(), a.limbs_.rend(), b.limbs_.rbegin());
-    return at == a.limbs_.rend() ? std::strong_ordering::equal
-                                 : *at <=> *(b.limbs_.rbegin() + (at - a.limbs_.rbegin()));
+    for (size_t i = a.limbs_.size(); i-- > 0;)
+        if (a.limbs_[i] != b.limbs_[i]) return a.limbs_[i] <=> b.limbs_[i];
+    return std::strong_ordering::equal;
 }
 
 long BigInteger::bitLength() const {

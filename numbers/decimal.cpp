@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "numbers/scientific.h"
+#include "numbers/scientific_text.h"
 
 namespace numbers {
 namespace {
@@ -36,11 +36,13 @@ Decimal Decimal::Shown(double value) {
     Decimal d;
     if (value == 0) return d;
     d.negative = value < 0;
+    char text[32];
     // d.ddddddddddddddddde±x: 18 significant digits, correctly rounded.
-    const std::string text = Scientific(std::fabs(value), kExpandedDigits - 1);
+    char *end =
+        WriteScientific(text, text + sizeof text, std::fabs(value), kExpandedDigits - 1);
     d.digits.assign(1, text[0]);
-    d.digits.append(text, 2, kExpandedDigits - 1);
-    d.exponent = std::atoi(text.c_str() + kExpandedDigits + 2) + 1;
+    d.digits.append(text + 2, kExpandedDigits - 1);
+    d.exponent = std::atoi(std::string(text + kExpandedDigits + 2, end).c_str()) + 1;
     RoundHalfUp(d.digits, d.exponent, kShownDigits);
     return d;
 }

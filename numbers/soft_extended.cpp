@@ -207,13 +207,13 @@ double ToDouble(SoftExtended a) {
     constexpr std::uint64_t kFraction = (std::uint64_t{1} << 52) - 1;
     switch (KindOf(a)) {
         case Kind::NaN:
-            return BitCast<double>(sign | std::uint64_t{0x7FF} << 52 |
-                                         std::uint64_t{1} << 51 |
-                                         ((a.significand() >> 11) & kFraction));
+            return __builtin_bit_cast(double, sign | std::uint64_t{0x7FF} << 52 |
+                                                  std::uint64_t{1} << 51 |
+                                                  ((a.significand() >> 11) & kFraction));
         case Kind::Infinite:
-            return BitCast<double>(sign | std::uint64_t{0x7FF} << 52);
+            return __builtin_bit_cast(double, sign | std::uint64_t{0x7FF} << 52);
         case Kind::Zero:
-            return BitCast<double>(sign);
+            return __builtin_bit_cast(double, sign);
         case Kind::Finite:
             break;
     }
@@ -231,9 +231,9 @@ double ToDouble(SoftExtended a) {
         ++biased;
     }
     if (!(kept >> 52)) biased = 0;
-    if (biased >= 0x7FF) return BitCast<double>(sign | std::uint64_t{0x7FF} << 52);
-    return BitCast<double>(sign | static_cast<std::uint64_t>(biased) << 52 |
-                                 (kept & kFraction));
+    if (biased >= 0x7FF) return __builtin_bit_cast(double, sign | std::uint64_t{0x7FF} << 52);
+    return __builtin_bit_cast(double,
+                              sign | static_cast<std::uint64_t>(biased) << 52 | (kept & kFraction));
 }
 
 bool IsInfinite(SoftExtended a) { return KindOf(a) == Kind::Infinite; }

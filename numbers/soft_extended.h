@@ -23,12 +23,10 @@
 // unit's indefinite NaN, a NaN operand its own NaN, a nonzero value divided by zero an
 // infinity; Ext checks before it computes, so a formula meets none of them.
 
-#include <bit>
+#include <bit>  // std::countl_zero; __builtin_bit_cast, as emscripten's library lacks std::bit_cast
 #include <compare>
 #include <concepts>
 #include <cstdint>
-
-#include "numbers/bit_cast.h"
 
 namespace numbers {
 
@@ -87,7 +85,7 @@ bool IsInfinite(SoftExtended a);
 bool IsNaN(SoftExtended a);
 
 constexpr SoftExtended::SoftExtended(double value) {
-    const auto bits = BitCast<std::uint64_t>(value);
+    const auto bits = __builtin_bit_cast(std::uint64_t, value);
     const auto sign = static_cast<std::uint16_t>(bits >> 63 ? kSign : 0);
     const int exponent = static_cast<int>(bits >> 52) & 0x7FF;
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);

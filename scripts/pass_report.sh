@@ -27,7 +27,7 @@ tests_left_out() {
 test_sh_installs() {
   local package folder
   for package in "${program_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}" \
-    "${web_packages[@]}"; do
+    "${web_packages[@]}" "${page_packages[@]}"; do
     [ "$package" = "$1" ] && return 0
   done
   [[ $1 == /* ]] && return 1

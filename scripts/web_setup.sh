@@ -3,9 +3,9 @@
 # in the machine's cache, and the build of build-web/. Sourcing this file only defines the
 # functions below; it needs scripts/setup.sh sourced first.
 
-# Debian's emscripten (3.1.6) builds the core; node runs its linker and the tests; chromium
-# is the browser the page's test drives.
-web_packages=(cmake g++ make python3 emscripten nodejs npm chromium)
+# Besides web_packages (scripts/setup.sh), with which emscripten builds the core: the native
+# build it is compared with, npm for playwright-core, and the browser the page's test drives.
+page_packages=(cmake g++ make python3 npm chromium)
 web_cache=${PHYSCALC_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/physcalc}/web
 playwright_version=1.66.1
 
@@ -34,12 +34,10 @@ build_web_into() {
     shift 2
   done
   modules=$(web_node_modules) || return 1
-  # The emscripten linker's JavaScript needs acorn, from Debian's node packages.
-  export NODE_PATH=/usr/share/nodejs
   cmake -S "$top" -B "$folder/native" -DPHYSCALC_CORE_ONLY=ON -DBUILD_TESTING=ON \
     -DCMAKE_BUILD_TYPE=Release >/dev/null &&
     cmake --build "$folder/native" --parallel "$(nproc)" --target core_cases solve_time &&
-    emcmake cmake -S "$top" -B "$folder" -DCMAKE_BUILD_TYPE=MinSizeRel \
+    emcmake cmake -S "$top" -B "$folder" -DPHYSCALC_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=MinSizeRel \
       -DPHYSCALC_NATIVE_CASES="$folder/native/web/tests/core_cases" \
       -DPHYSCALC_NODE_MODULES="$modules" "$@" >/dev/null &&
     cmake --build "$folder" --parallel "$(nproc)" "${targets[@]}"
