@@ -6,6 +6,8 @@
 // network local), and a solve's time natively (x87) and in WebAssembly under node and in
 // the page. Figures only: no limit is checked here.
 import { execFileSync } from 'node:child_process';
+import { readdirSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 import { launch, serveSite } from '../tests/browser.mjs';
 
@@ -51,6 +53,15 @@ for (const { url, body } of files) {
   console.log(`  ${name.padEnd(24)} ${kib(body.length).padStart(10)}  gzip ${kib(gz).padStart(9)}  brotli ${kib(br).padStart(9)}`);
 }
 console.log(`  in all: gzip ${kib(gzipped)}, brotli ${kib(brotlied)}`);
+// The service worker fetches the rest of the site too (the manifest, the large icon, itself).
+let siteGzipped = 0;
+let siteBrotlied = 0;
+for (const name of readdirSync(site)) {
+  const body = readFileSync(join(site, name));
+  siteGzipped += gzipSync(body, { level: 9 }).length;
+  siteBrotlied += brotliCompressSync(body, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
+}
+console.log(`  with all the service worker keeps, the whole site: gzip ${kib(siteGzipped)}, brotli ${kib(siteBrotlied)}`);
 
 const marks = [];
 for (let i = 0; i < visits; ++i) marks.push((await firstVisit(true)).editable);
