@@ -216,10 +216,10 @@ std::size_t Row(const DialogTable &table, const char *symbol) {
     return static_cast<std::size_t>(quantity - table.quantities.data());
 }
 
-Entries EntriesOf(const DialogTable &table, const Case &c) {
+Entries EntriesOf(const DialogTable &table, const Texts &fields, const Texts &units) {
     Entries entries = Entries::Empty(table);
-    for (const auto &[symbol, text] : c.fields) entries.fields[Row(table, symbol)] = text;
-    for (const auto &[symbol, unit] : c.units) entries.units[Row(table, symbol)] = unit;
+    for (const auto &[symbol, text] : fields) entries.fields[Row(table, symbol)] = text;
+    for (const auto &[symbol, unit] : units) entries.units[Row(table, symbol)] = unit;
     return entries;
 }
 
@@ -239,7 +239,7 @@ TEST(Grade7, SolvesEachQuantityAndRefusesWhatCannotBePhysical) {
         SCOPED_TRACE(c.name);
         const DialogTable *table = FindTable(c.dialog);
         ASSERT_TRUE(table);
-        Entries entries = EntriesOf(*table, c);
+        Entries entries = EntriesOf(*table, c.fields, c.units);
         ASSERT_TRUE(entries.fields[Row(*table, c.target)].empty()) << "the target is given";
         const PassOutcome outcome = SolvePass(*table, entries, kComma);
         switch (c.outcome) {
@@ -262,6 +262,177 @@ TEST(Grade7, SolvesEachQuantityAndRefusesWhatCannotBePhysical) {
             EXPECT_THROW(std::rethrow_exception(outcome.failure), numbers::EZeroDivide);
             break;
         }
+    }
+}
+
+// One school problem per dialog, solved and written out as in an exercise book; "~" stands
+// for the no-break space between a number and its unit.
+struct SolutionCase {
+    const char *name;
+    const char *dialog;
+    Texts fields;
+    Texts units;
+    const char *plain;
+};
+
+const SolutionCase kSolutions[] = {
+    {"Form34 the density of aluminium", "Form34", {{"m", "540"}, {"V", "200"}},
+     {{"ρ", "г/см^3"}, {"m", "г"}, {"V", "см^3"}},
+     R"(Дано:
+m = 540~г
+V = 200~см³
+СИ:
+m = 0,54~кг
+V = 2·10⁻⁴~м³
+Найти:
+ρ — ?
+Решение:
+ρ = m/V
+ρ = 0,54~кг / 2·10⁻⁴~м³ = 2700~кг/м³ = 2,7~г/см³
+Ответ: ρ = 2,7~г/см³)"},
+    {"Form35 a boy's pressure on the floor", "Form35", {{"F", "600"}, {"S", "300"}},
+     {{"p", "кПа"}, {"S", "см^2"}},
+     R"(Дано:
+F = 600~Н
+S = 300~см²
+СИ:
+S = 0,03~м²
+Найти:
+p — ?
+Решение:
+p = F/S
+p = 600~Н / 0,03~м² = 2·10⁴~Па = 20~кПа
+Ответ: p = 20~кПа)"},
+    {"Form36 sea water at 10 м, with g given", "Form36", {{"ρ", "1030"}, {"h", "10"}},
+     {{"p", "кПа"}},
+     R"(Дано:
+ρ = 1030~кг/м³
+h = 10~м
+g = 9,8~Н/кг
+Найти:
+p — ?
+Решение:
+p = ρ·g·h
+p = 1030~кг/м³ · 9,8~Н/кг · 10~м = 1,0094·10⁵~Па = 100,94~кПа
+Ответ: p ≈ 101~кПа)"},
+    {"Form37 a body of 200 см³ in water", "Form37", {{"ρ", "1000"}, {"V", "200"}},
+     {{"V", "см^3"}},
+     R"(Дано:
+ρ = 1000~кг/м³
+V = 200~см³
+g = 9,8~Н/кг
+СИ:
+V = 2·10⁻⁴~м³
+Найти:
+Fа — ?
+Решение:
+Fа = ρ·g·V
+Fа = 1000~кг/м³ · 9,8~Н/кг · 2·10⁻⁴~м³ = 1,96~Н
+Ответ: Fа = 1,96~Н)"},
+    {"Form38 a spring stretched by 5 см", "Form38", {{"k", "40"}, {"dl", "5"}}, {{"dl", "см"}},
+     R"(Дано:
+k = 40~Н/м
+Δl = 5~см
+СИ:
+Δl = 0,05~м
+Найти:
+Fупр — ?
+Решение:
+Fупр = k·Δl
+Fупр = 40~Н/м · 0,05~м = 2~Н
+Ответ: Fупр = 2~Н)"},
+    // The coefficient of friction is written without a unit.
+    {"Form39 a sledge on snow", "Form39", {{"μ", "0,3"}, {"N", "50"}}, {},
+     R"(Дано:
+μ = 0,3
+N = 50~Н
+Найти:
+Fтр — ?
+Решение:
+Fтр = μ·N
+Fтр = 0,3 · 50~Н = 15~Н
+Ответ: Fтр = 15~Н)"},
+    {"Form40 a force of 20 Н over 3 км", "Form40", {{"F", "20"}, {"s", "3"}},
+     {{"A", "кДж"}, {"s", "км"}},
+     R"(Дано:
+F = 20~Н
+s = 3~км
+СИ:
+s = 3000~м
+Найти:
+A — ?
+Решение:
+A = F·s
+A = 20~Н · 3000~м = 6·10⁴~Дж = 60~кДж
+Ответ: A = 60~кДж)"},
+    {"Form41 36 кДж in a minute", "Form41", {{"A", "36"}, {"t", "1"}},
+     {{"N", "кВт"}, {"A", "кДж"}, {"t", "мин"}},
+     R"(Дано:
+A = 36~кДж
+t = 1~мин
+СИ:
+A = 3,6·10⁴~Дж
+t = 60~с
+Найти:
+N — ?
+Решение:
+N = A/t
+N = 3,6·10⁴~Дж / 60~с = 600~Вт = 0,6~кВт
+Ответ: N = 0,6~кВт)"},
+    {"Form42 2 км in 10 мин, then 4 км in 20 мин", "Form42",
+     {{"s1", "2"}, {"s2", "4"}, {"t1", "10"}, {"t2", "20"}},
+     {{"vsr", "км/ч"}, {"s1", "км"}, {"s2", "км"}, {"t1", "мин"}, {"t2", "мин"}},
+     R"(Дано:
+s₁ = 2~км
+s₂ = 4~км
+t₁ = 10~мин
+t₂ = 20~мин
+СИ:
+s₁ = 2000~м
+s₂ = 4000~м
+t₁ = 600~с
+t₂ = 1200~с
+Найти:
+vср — ?
+Решение:
+vср = (s₁ + s₂)/(t₁ + t₂)
+vср = (2000~м + 4000~м) / (600~с + 1200~с) = 3,33333333333333~м/с = 12~км/ч
+Ответ: vср = 12~км/ч)"},
+    // The rule first, then the force it gives.
+    {"Form43 a lever in balance", "Form43", {{"l1", "20"}, {"F2", "40"}, {"l2", "60"}},
+     {{"l1", "см"}, {"l2", "см"}},
+     R"(Дано:
+l₁ = 20~см
+F₂ = 40~Н
+l₂ = 60~см
+СИ:
+l₁ = 0,2~м
+l₂ = 0,6~м
+Найти:
+F₁ — ?
+Решение:
+F₁·l₁ = F₂·l₂
+F₁ = F₂·l₂/l₁
+F₁ = 40~Н · 0,6~м / 0,2~м = 120~Н
+Ответ: F₁ = 120~Н)"},
+};
+
+std::string NoBreak(std::string text) {
+    for (std::size_t at = 0; (at = text.find('~', at)) != std::string::npos;)
+        text.replace(at, 1, "\u00A0");
+    return text;
+}
+
+TEST(Grade7, WritesTheSolutionOfASchoolProblem) {
+    for (const SolutionCase &c : kSolutions) {
+        SCOPED_TRACE(c.name);
+        const DialogTable *table = FindTable(c.dialog);
+        ASSERT_TRUE(table);
+        Entries entries = EntriesOf(*table, c.fields, c.units);
+        const PassOutcome outcome = SolvePass(*table, entries, kComma);
+        ASSERT_FALSE(outcome.failure) << Refusal(outcome.failure);
+        ASSERT_TRUE(outcome.offered);
+        EXPECT_EQ(outcome.offered->write().plain, NoBreak(c.plain));
     }
 }
 
