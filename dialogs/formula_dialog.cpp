@@ -14,6 +14,7 @@
 #include "dialogs/solution_offer.h"
 #include "dialogs/spoken_names.h"
 #include "dialogs/tab_order.h"
+#include "dialogs/written_result.h"
 #include "ui/designed_geometry.h"
 #include "ui/designed_look.h"
 #include "ui/failure_route.h"
@@ -116,7 +117,7 @@ void FormulaDialog::solve() {
         FieldReader reader(rows_, format_, record);
         const double value = step.solve(reader);
         record.wrote(value);
-        target->setText(QString::fromStdString(numbers::FormatNumber(value, format_)));
+        WriteResult(target, QString::fromStdString(numbers::FormatNumber(value, format_)));
         solution_->hold(std::move(record), format_);
     }
 }

@@ -1,6 +1,6 @@
 // What every formula dialog does, shown on the heat-of-combustion dialog: the solve pass's
 // guards, the Enter rule and the other keys, typing into unit boxes, Clear, the help labels,
-// focus, and showing and closing.
+// focus, showing and closing, and a written result's caret.
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -103,8 +103,9 @@ TEST_F(Behaviour, BothButtonsShowTheDefaultFrameUnlessOneHasTheFocus) {
 }
 
 TEST_F(Behaviour, TabAndArrowsWalkTheTabOrderAndWrap) {
-    const std::vector<QWidget *> order{button("Button1"), field("q"), field("m"), field("Q"),
-                                       box("m"), button("Button2"), button("Button1")};
+    const std::vector<QWidget *> order{button("Button1"), field("q"), field("m"),
+                                       field("Q"),        box("m"),   button("Button2"),
+                                       button("Button1")};
     const auto focusIs = [](const QWidget *expected) {
         EXPECT_EQ(QApplication::focusWidget(), expected)
             << QApplication::focusWidget()->objectName().toStdString() << " has the focus, not "
@@ -133,7 +134,8 @@ TEST_F(Behaviour, TypingCompletesAPrefixInTheTypedCase) {
         const char *typed;
         const char *text;
         const char *selected;
-    } rows[] = {{"к", "кг", "г"}, {"К", "Кг", "г"}, {"т", "т", ""}, {"кг", "кг", ""}, {"x", "x", ""}};
+    } rows[] = {
+        {"к", "кг", "г"}, {"К", "Кг", "г"}, {"т", "т", ""}, {"кг", "кг", ""}, {"x", "x", ""}};
     for (const auto &row : rows) {
         SCOPED_TRACE(row.typed);
         user::Fill(box("m"), QString::fromUtf8(row.typed));
@@ -146,6 +148,37 @@ TEST_F(Behaviour, TypingCompletesAPrefixInTheTypedCase) {
     user::Press(Qt::Key_Backspace);
     EXPECT_EQ(box("m")->currentText(), "");
     EXPECT_EQ(box("m")->count(), 3);
+}
+
+// A result wider than its field shows its first digits, wherever the focus was and after it
+// leaves; what the user types keeps Qt's caret, at its end.
+TEST_F(Behaviour, AWrittenResultShowsItsBeginning) {
+    open("Form33");
+    const QString period = "2,00708992315449";
+    ASSERT_GT(field("T")->fontMetrics().horizontalAdvance(period), field("T")->width())
+        << "the result fits its field, and any scroll shows all of it";
+    // A field scrolls to its caret as it paints.
+    const auto showsItsBeginning = [](QLineEdit *f) {
+        f->repaint();
+        EXPECT_EQ(f->cursorPosition(), 0);
+        EXPECT_LT(f->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), f->width() / 4)
+            << "the text is scrolled past its start";
+    };
+    for (const char *solvedIn : {"g", "T"}) {
+        SCOPED_TRACE(std::string("Enter in ") + solvedIn);
+        user::Pick(box("l"), "м");
+        user::Fill(field("l"), "1");
+        user::Fill(field("g"), "9,8");
+        user::Fill(field("T"), "");
+        user::Click(field(solvedIn));
+        user::Press(Qt::Key_Return);
+        ASSERT_EQ(field("T")->text(), period);
+        showsItsBeginning(field("T"));
+        user::Click(field("l"));
+        showsItsBeginning(field("T"));
+    }
+    user::Fill(field("T"), period);
+    EXPECT_EQ(field("T")->cursorPosition(), period.size());
 }
 
 TEST_F(Behaviour, AnEmptyUnitBoxShowsTheWorkingUnitAndComputesInIt) {
