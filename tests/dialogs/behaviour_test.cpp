@@ -150,6 +150,51 @@ TEST_F(Behaviour, TypingCompletesAPrefixInTheTypedCase) {
     EXPECT_EQ(box("m")->count(), 3);
 }
 
+// A key stroke with its character and the modifiers held, as a platform reports it.
+struct Stroke {
+    const char *name;
+    const char *text;
+    Qt::KeyboardModifiers held;
+    bool types;
+};
+
+const Stroke kStrokes[] = {
+    {"8", "8", Qt::NoModifier, true},
+    {"Alt+8", "8", Qt::AltModifier, false},
+    {"Alt+Shift+8", "*", Qt::AltModifier | Qt::ShiftModifier, false},
+    {"Alt+г", "г", Qt::AltModifier, false},
+    {"Alt+Space", " ", Qt::AltModifier, false},
+    {"AltGr+8 of a German keyboard on Windows: Ctrl+Alt", "[",
+     Qt::ControlModifier | Qt::AltModifier, true},
+    {"AltGr+8 of a German keyboard under X", "[", Qt::GroupSwitchModifier, true},
+};
+
+TEST_F(Behaviour, AKeyWithAltTypesNothingAndAltGrTypes) {
+    for (const Stroke &stroke : kStrokes) {
+        SCOPED_TRACE(stroke.name);
+        const QString typed = QString::fromUtf8(stroke.text);
+        user::Fill(field("q"), "4");
+        user::Type(typed, stroke.held);
+        EXPECT_EQ(field("q")->text(), stroke.types ? "4" + typed : "4");
+        user::Fill(box("m"), "г");
+        user::Type(typed, stroke.held);
+        EXPECT_EQ(box("m")->currentText(), stroke.types ? "г" + typed : "г");
+    }
+    // Nor does it pick an item of a fixed list by its first letter.
+    open("Form6");
+    const struct {
+        const char *typed;
+        Qt::KeyboardModifiers held;
+        const char *text;
+    } picks[] = {
+        {"с", Qt::NoModifier, "с"}, {"м", Qt::AltModifier, "с"}, {"м", Qt::NoModifier, "мин"}};
+    for (const auto &pick : picks) {
+        user::ReadyForTyping(box("t"));
+        user::Type(QString::fromUtf8(pick.typed), pick.held);
+        EXPECT_EQ(box("t")->currentText(), QString::fromUtf8(pick.text)) << pick.typed;
+    }
+}
+
 // A result wider than its field shows its first digits, wherever the focus was and after it
 // leaves; what the user types keeps Qt's caret, at its end.
 TEST_F(Behaviour, AWrittenResultShowsItsBeginning) {
