@@ -1,10 +1,13 @@
 // What every formula dialog does, shown on the heat-of-combustion dialog: the solve pass's
 // guards, the Enter rule and the other keys, typing into unit boxes, Clear, the help labels,
-// focus, showing and closing, and a written result's caret.
+// focus, showing and closing, a written result's caret and Qt's own texts in a field.
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "dialogs/registry.h"
 #include "program_fixture.h"
@@ -224,6 +227,39 @@ TEST_F(Behaviour, AWrittenResultShowsItsBeginning) {
     }
     user::Fill(field("T"), period);
     EXPECT_EQ(field("T")->cursorPosition(), period.size());
+}
+
+// Qt's own texts are Russian: the context menu of a number field, with the worked
+// solution's item after Qt's, and of a unit box's text.
+TEST_F(Behaviour, AFieldsContextMenuIsRussian) {
+    const QStringList qtItems{"&Отменить действие", "&Повторить действие", "&Вырезать",
+                              "&Копировать",        "В&ставить",           "Удалить",
+                              "Выделить всё"};
+    const struct {
+        const char *name;
+        QWidget *control;
+        QStringList items;
+    } rows[] = {{"field", field("q"), qtItems + QStringList{"Копировать решение"}},
+                {"unit box", box("m")->lineEdit(), qtItems}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        // A field's menu runs its own event loop; a line edit's own menu returns at once.
+        QStringList items;
+        bool read = false;
+        QTimer::singleShot(0, [&items, &read] {
+            read = true;
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu) return;
+            for (const QAction *item : menu->actions())
+                if (!item->isSeparator()) items << item->text().section('\t', 0, 0);
+            menu->close();
+        });
+        QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                  row.control->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(row.control, &request);
+        ASSERT_TRUE(QTest::qWaitFor([&read] { return read; }));
+        EXPECT_EQ(items, row.items);
+    }
 }
 
 TEST_F(Behaviour, AnEmptyUnitBoxShowsTheWorkingUnitAndComputesInIt) {
