@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "dialogs/registry.h"
+#include "formulas/registry.h"
 #include "program_fixture.h"
 
 namespace {
@@ -327,7 +327,7 @@ TEST_F(Behaviour, ReopeningFromTheMenuEmptiesTheFieldsAndKeepsTheUnit) {
 }
 
 TEST_F(Behaviour, FirstActivationFocusesTabOrderZeroAndLaterOnesGiveFocusBack) {
-    dialogs::FormulaDialog fresh(*dialogs::FindTable("Form3"));
+    dialogs::FormulaDialog fresh(*formulas::FindTable("Form3"));
     fresh.present();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&fresh));
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "Button1");
