@@ -4,8 +4,10 @@
 # functions below; it needs scripts/setup.sh sourced first.
 
 # Besides web_packages (scripts/setup.sh), with which emscripten builds the core: the native
-# build it is compared with, npm for playwright-core, and the browser the page's test drives.
-page_packages=(cmake g++ make python3 npm chromium)
+# build it is compared with and the browser the page's test drives. npm comes with Debian's
+# package of it where no npm is there already (a node from elsewhere brings its own, which
+# Debian's would conflict with).
+page_packages=(cmake g++ make python3 chromium)
 web_cache=${PHYSCALC_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/physcalc}/web
 playwright_version=1.66.1
 
@@ -14,6 +16,7 @@ playwright_version=1.66.1
 web_node_modules() {
   local folder="$web_cache/playwright-core-$playwright_version"
   if [ ! -f "$folder/finished" ]; then
+    command -v npm >/dev/null || install_packages npm >&2 || return 1
     rm -rf "$folder"
     mkdir -p "$folder"
     PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm install --prefix "$folder" --no-audit --no-fund \

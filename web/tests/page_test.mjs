@@ -102,6 +102,9 @@ for (const table of catalogue.dialogs) {
   await check(`${table.name} solved`, async () => {
     await open(page, table.name);
     const solve = handWritten[table.name] ?? await derivedSolve(page, table);
+    if (solve.expect === null) {
+      throw new Error('fails on the solve made from its table: give it a hand-written one in tests/e2e/solves.py');
+    }
     await fill(page, table, solve.units, solve.inputs);
     const fields = Object.keys(solve.inputs);
     // Enter in the last field typed into, or "Вычислить", in turn.
