@@ -3,7 +3,7 @@
 // nothing of a server but the files and their types; any static server will do.
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
-import { extname, join, normalize, resolve } from 'node:path';
+import { extname, join, normalize, resolve, sep } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 const types = {
@@ -17,7 +17,7 @@ export function serve(folder, port = 8000) {
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     const file = normalize(join(root, path.endsWith('/') ? `${path}index.html` : path));
-    if (!file.startsWith(root)) {
+    if (!file.startsWith(root + sep)) {
       response.writeHead(403).end();
       return;
     }
@@ -32,7 +32,7 @@ export function serve(folder, port = 8000) {
   return new Promise((resolved) => server.listen(port, '127.0.0.1', () => resolved(server)));
 }
 
-if (import.meta.url === pathToFileURL(process.argv[1]).href) {
+if (process.argv[1] && import.meta.url === pathToFileURL(process.argv[1]).href) {
   const server = await serve(process.argv[2] ?? '.', Number(process.argv[3] ?? 8000));
   console.log(`Serving ${process.argv[2] ?? '.'} on http://127.0.0.1:${server.address().port}/`);
 }

@@ -6,9 +6,9 @@
 // their alert texts, the keys, the worked solution and its copy, the search, a phone's and a
 // laptop's screen with screenshots, another language's separator, and a second visit
 // without network. Every check that fails is named; the status is 1 when one did.
-import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { basename, join, resolve } from 'node:path';
 import { launch, launchPersistent, serveSite } from './browser.mjs';
 
 const [siteFolder, solvesFile, shots] = process.argv.slice(2);
@@ -87,6 +87,23 @@ await check('the list', async () => {
   expect('the list\'s links', await page.$$eval('.formulas a', (as) => as.map((a) => a.getAttribute('href'))),
     catalogue.dropDowns.flatMap((d) => catalogue.dialogs.filter((t) => t.dropDown === d.name).map((t) => `#${t.name}`)));
   expect('the language', await page.getAttribute('html', 'lang'), 'ru');
+});
+
+// web.sh serves the site with web/serve.mjs: nothing beside the site's folder, not even in
+// a folder whose name begins with the site's.
+await check('the server keeps to the site', async () => {
+  const beside = `${resolve(siteFolder)}-beside`;
+  mkdirSync(beside, { recursive: true });
+  writeFileSync(join(beside, 'kept.txt'), 'not of the site');
+  try {
+    const statuses = [];
+    for (const path of [`/..%2f${basename(beside)}%2fkept.txt`, '/..%2f..%2fCMakeCache.txt', '/index.html']) {
+      statuses.push((await fetch(`${origin}${path}`)).status);
+    }
+    expect('statuses beside the site, above it and in it', statuses, [403, 403, 200]);
+  } finally {
+    rmSync(beside, { recursive: true, force: true });
+  }
 });
 
 await check('the search', async () => {
