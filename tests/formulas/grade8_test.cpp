@@ -296,6 +296,173 @@ TEST(Grade8, HeatBalanceOfEqualTemperaturesIsNoValue) {
     EXPECT_THROW(std::rethrow_exception(outcome.failure), numbers::EInvalidOp);
 }
 
+// One school problem per dialog, written out as a pupil writes it. "~" stands for the
+// no-break space between a number and its unit.
+struct Worked {
+    Solve solve;
+    const char *plain;
+};
+
+const Worked kWorked[] = {
+    {{"Form44 θ of two waters", "Form44",
+      {{"c1", "4200"}, {"m1", "200"}, {"t1", "80"}, {"c2", "4200"}, {"m2", "300"}, {"t2", "20"}},
+      {{"m1", "г"}, {"m2", "г"}}, "θ", "44"},
+     R"(Дано:
+c₁ = 4200~Дж/(кг·°С)
+m₁ = 200~г
+t₁ = 80~°С
+c₂ = 4200~Дж/(кг·°С)
+m₂ = 300~г
+t₂ = 20~°С
+СИ:
+m₁ = 0,2~кг
+m₂ = 0,3~кг
+Найти:
+θ — ?
+Решение:
+c₁·m₁·(t₁ − θ) = c₂·m₂·(θ − t₂)
+θ = (c₁·m₁·t₁ + c₂·m₂·t₂)/(c₁·m₁ + c₂·m₂)
+θ = (4200~Дж/(кг·°С) · 0,2~кг · 80~°С + 4200~Дж/(кг·°С) · 0,3~кг · 20~°С) / (4200~Дж/(кг·°С) · 0,2~кг + 4200~Дж/(кг·°С) · 0,3~кг) = 44~°С
+Ответ: θ = 44~°С)"},
+    {{"Form45 η of an engine", "Form45", {{"Q1", "100"}, {"Q2", "70"}},
+      {{"Q1", "кДж"}, {"Q2", "кДж"}}, "η", "30"},
+     R"(Дано:
+Q₁ = 100~кДж
+Q₂ = 70~кДж
+СИ:
+Q₁ = 1·10⁵~Дж
+Q₂ = 7·10⁴~Дж
+Найти:
+η — ?
+Решение:
+η = (Q₁ − Q₂)/Q₁·100 %
+η = (1·10⁵~Дж − 7·10⁴~Дж) / (1·10⁵~Дж) · 100 % = 30~%
+Ответ: η = 30~%)"},
+    {{"Form46 η of a spirit lamp", "Form46", {{"Q", "540"}, {"q", "2,7e7"}, {"m", "50"}},
+      {{"Q", "кДж"}, {"m", "г"}}, "η", "40"},
+     R"(Дано:
+Q = 540~кДж
+q = 2,7·10⁷~Дж/кг
+m = 50~г
+СИ:
+Q = 5,4·10⁵~Дж
+m = 0,05~кг
+Найти:
+η — ?
+Решение:
+η = Q/(q·m)·100 %
+η = 5,4·10⁵~Дж / (2,7·10⁷~Дж/кг · 0,05~кг) · 100 % = 40~%
+Ответ: η = 40~%)"},
+    {{"Form47 U in кВ", "Form47", {{"U1", "120"}, {"U2", "100"}},
+      {{"U", "кВ"}, {"U1", "В"}, {"U2", "В"}}, "U", "0,22"},
+     R"(Дано:
+U₁ = 120~В
+U₂ = 100~В
+Найти:
+U — ?
+Решение:
+U = U₁ + U₂
+U = 120~В + 100~В = 220~В = 0,22~кВ
+Ответ: U = 0,22~кВ)"},
+    {{"Form48 I₁ in мА", "Form48", {{"I", "2"}, {"I2", "800"}},
+      {{"I", "А"}, {"I1", "мА"}, {"I2", "мА"}}, "I1", "1200"},
+     R"(Дано:
+I = 2~А
+I₂ = 800~мА
+СИ:
+I₂ = 0,8~А
+Найти:
+I₁ — ?
+Решение:
+I = I₁ + I₂
+I₁ = I − I₂
+I₁ = 2~А − 0,8~А = 1,2~А = 1200~мА
+Ответ: I₁ = 1200~мА)"},
+    {{"Form49 I in мА by the square root", "Form49", {{"P", "100"}, {"R", "4"}},
+      {{"P", "Вт"}, {"I", "мА"}, {"R", "Ом"}}, "I", "5000"},
+     R"(Дано:
+P = 100~Вт
+R = 4~Ом
+Найти:
+I — ?
+Решение:
+P = I²·R
+I = √(P/R)
+I = √(100~Вт / 4~Ом) = 5~А = 5000~мА
+Ответ: I = 5000~мА)"},
+    {{"Form50 R of a lamp", "Form50", {{"P", "36"}, {"U", "12"}}, {}, "R", "4"},
+     R"(Дано:
+P = 36~Вт
+U = 12~В
+Найти:
+R — ?
+Решение:
+P = U²/R
+R = U²/P
+R = (12~В)² / 36~Вт = 4~Ом
+Ответ: R = 4~Ом)"},
+    {{"Form51 ρ₀ from φ", "Form51", {{"φ", "80"}, {"ρ", "6,4"}}, {}, "ρ0", "8"},
+     R"(Дано:
+φ = 80~%
+ρ = 6,4~г/м³
+Найти:
+ρ₀ — ?
+Решение:
+φ = ρ/ρ₀·100 %
+ρ₀ = ρ·100 %/φ
+ρ₀ = 6,4~г/м³ · 100 % / 80~% = 8~г/м³
+Ответ: ρ₀ = 8~г/м³)"},
+    {{"Form52 Γ of a virtual image", "Form52", {{"f", "-30"}, {"d", "10"}},
+      {{"f", "см"}, {"d", "см"}}, "Γ", "-3"},
+     R"(Дано:
+f = −30~см
+d = 10~см
+СИ:
+f = −0,3~м
+d = 0,1~м
+Найти:
+Γ — ?
+Решение:
+Γ = f/d
+Γ = (−0,3~м) / 0,1~м = −3~раз
+Ответ: Γ = −3~раз)"},
+    {{"Form53 F in мН with the coefficient given", "Form53", {{"q1", "1"}, {"q2", "10"}, {"r", "3"}},
+      {{"F", "мН"}, {"q1", "мкКл"}, {"q2", "нКл"}, {"r", "см"}}, "F", "100"},
+     R"(Дано:
+q₁ = 1~мкКл
+q₂ = 10~нКл
+r = 3~см
+k = 9·10⁹~Н·м²/Кл²
+СИ:
+q₁ = 1·10⁻⁶~Кл
+q₂ = 1·10⁻⁸~Кл
+r = 0,03~м
+Найти:
+F — ?
+Решение:
+F = k·q₁·q₂/r²
+F = 9·10⁹~Н·м²/Кл² · (1·10⁻⁶~Кл) · (1·10⁻⁸~Кл) / (0,03~м)² = 0,1~Н = 100~мН
+Ответ: F = 100~мН)"},
+};
+
+std::string NoBreak(std::string text) {
+    for (size_t at; (at = text.find('~')) != std::string::npos;) text.replace(at, 1, "\u00a0");
+    return text;
+}
+
+TEST(Grade8, WritesTheWorkedSolutionOfASchoolProblem) {
+    for (const Worked &row : kWorked) {
+        SCOPED_TRACE(row.solve.name);
+        const DialogTable &table = *FindTable(row.solve.table);
+        Entries entries = Filled(table, row.solve.fields, row.solve.units);
+        const PassOutcome outcome = SolvePass(table, entries, kComma);
+        ASSERT_FALSE(outcome.failure);
+        ASSERT_TRUE(outcome.offered);
+        EXPECT_EQ(entries.fields[RowOf(table, row.solve.target)], row.solve.written);
+        EXPECT_EQ(outcome.offered->write().plain, NoBreak(row.plain));
+    }
+}
+
 TEST(Grade8, CoulombsCoefficientIsShown) {
     const DialogTable &table = *FindTable("Form53");
     ASSERT_NE(FindConstant(table, "k"), nullptr);
