@@ -1,7 +1,7 @@
 // Efficiency of a heater: η = Q/(q·m)·100 %, in %, with the heat the heated body takes in, Q,
-// in Дж, and the fuel's specific heat of combustion, q, in Дж/кг (as the tables of fuels give
-// it, and as the heat of combustion dialog takes it) and mass, m, in кг. Each value is
-// converted right after it is parsed.
+// in Дж, and the heat of combustion of the fuel per kilogram, q, in Дж/кг (as the tables of
+// fuels give it, and as the heat of combustion dialog takes it) and its mass, m, in кг. Each
+// value is converted right after it is parsed.
 #include "formulas/table.h"
 
 namespace formulas {
