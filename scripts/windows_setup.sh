@@ -8,7 +8,7 @@
 windows_packages=(
   g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 nasm ninja-build
   wine fonts-wine dpkg-dev googletest
-  nsis osslsigncode icoutils librsvg2-bin zip unzip openssl
+  nsis osslsigncode icoutils librsvg2-bin zip unzip openssl p7zip-full
 )
 
 windows_cache=${PHYSCALC_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/physcalc}

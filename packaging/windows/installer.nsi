@@ -2,6 +2,8 @@
 ;   makensis -INPUTCHARSET UTF8 -DVERSION=1.0.0 -DFILES=files.nsh -DICON=physcalc.ico \
 ;            "-DCOPYRIGHT=Copyright (c) ..." -DOUTFILE=setup.exe [-DSIGN=COMMAND] installer.nsi
 ; FILES is written by make_folder.cmake: what the installer puts in and its uninstaller takes out.
+; PLUGINS, when given, is a folder of the NSIS plug-ins the script uses, which are taken from
+; there (signed copies: packages.cmake).
 ; SIGN, when given, is the start of a command that signs the file named after it (sign.cmake
 ; with its settings): the uninstaller is signed with it before it goes into the installer.
 ; ACCOUNT_TYPE replaces the account's type ("Admin", "User") with a fixed one, for testing what
@@ -35,6 +37,10 @@ RequestExecutionLevel highest
 !define PUBLISHER "The physcalc developers"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\physcalc"
 !define SHORTCUT "${NAME}.lnk"
+
+!ifdef PLUGINS
+  !addplugindir /amd64-unicode "${PLUGINS}"
+!endif
 
 Name "${NAME}"
 OutFile "${OUTFILE}"
