@@ -8,6 +8,8 @@
 ; with its settings): the uninstaller is signed with it before it goes into the installer.
 ; ACCOUNT_TYPE replaces the account's type ("Admin", "User") with a fixed one, for testing what
 ; a run without administrator rights decides: Wine runs every program with them.
+; LEFTOVER_FOLDER replaces the temporary folder where the uninstaller puts the copy of itself
+; that removes its file (leftover.nsh), for testing a copy that cannot start.
 ;
 ; Installs for all users (Program Files) or for the current user (%LOCALAPPDATA%\Programs),
 ; by /AllUsers or /CurrentUser, else for all users with administrator rights and for the
@@ -565,6 +567,12 @@ Function un.onInit
   ${FolderWithoutSlash} $1
   ${If} $0 == $INSTDIR
     ${If} $Administrator != 1
+      ; From Settings a standard user is asked for an administrator's password, as Windows
+      ; asks for any program that needs the rights.
+      ${IfNot} ${Silent}
+      ${AndIf} $InSetup == 0
+        Call un.RunAsAdministrator
+      ${EndIf}
       MessageBox MB_OK|MB_ICONSTOP "$(UN_NO_RIGHTS)" /SD IDOK
       ${Stop} ${STATUS_NO_RIGHTS}
     ${EndIf}
@@ -575,6 +583,29 @@ Function un.onInit
   ${ElseIf} $1 == $INSTDIR
     StrCpy $Mode CurrentUser
     SetShellVarContext current
+  ${EndIf}
+FunctionEnd
+
+; un.RunAsAdministrator: runs this uninstaller again with an administrator's rights (UAC asks
+; for them), under this process's lock, and ends with its status once it has ended; returns
+; when it could not be started. Cancelled by the user, it ends with STATUS_CANCELLED.
+!define SEE_MASK_NOCLOSEPROCESS 0x40
+!define ERROR_CANCELLED 1223
+Function un.RunAsAdministrator
+  ; SHELLEXECUTEINFOW, 64-bit, shown normally (1); the process's handle at byte 104.
+  System::Call '*(i 112, i ${SEE_MASK_NOCLOSEPROCESS}, p $HWNDPARENT, w "runas", w "$EXEPATH", w "/InSetup _?=$INSTDIR", p 0, i 1, i 0, p 0, p 0, p 0, p 0, i 0, i 0, p 0, p 0) p .r2'
+  System::Call 'shell32::ShellExecuteExW(p r2) i .r3 ?e'
+  Pop $4
+  System::Call '*$2(i, i, p, p, p, p, p, i, i, p, p, p, p, i, i, p, p .r5)'
+  System::Free $2
+  ${If} $3 <> 0
+  ${AndIf} $5 P<> 0
+    System::Call 'kernel32::WaitForSingleObject(p r5, i -1)'
+    System::Call 'kernel32::GetExitCodeProcess(p r5, *i .r6)'
+    System::Call 'kernel32::CloseHandle(p r5)'
+    ${Stop} $6
+  ${ElseIf} $4 = ${ERROR_CANCELLED}
+    ${Stop} ${STATUS_CANCELLED}
   ${EndIf}
 FunctionEnd
 

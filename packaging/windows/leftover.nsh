@@ -19,7 +19,11 @@ Function un.LeaveOwnFileToCopy
   Push $2
   Push $3
   Push $4
-  GetTempFileName $0
+  !ifdef LEFTOVER_FOLDER
+    StrCpy $0 "${LEFTOVER_FOLDER}\copy.exe"
+  !else
+    GetTempFileName $0
+  !endif
   CopyFiles /SILENT "$EXEPATH" "$0"
   System::Call 'kernel32::DuplicateHandle(p -1, p -1, p -1, *p .r1, i ${SYNCHRONIZE}, i 1, i 0) i .r4'
   ${If} $4 <> 0

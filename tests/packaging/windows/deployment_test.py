@@ -13,16 +13,27 @@ succeeds and stores nothing), so they are read from Wine's trace of the calls th
 makes. Then, with the folder or its uninstaller writable by everyone (as Wine reports a file
 writable by all: its Unix mode), an upgrade and the quiet uninstall refuse with 8 and change
 nothing.
+FromSettings: the entry's UninstallString of a copy for all users, run by a standard user (a
+build that takes the account for one), starts the uninstaller again with "runas", which asks
+for an administrator's password (under Wine it just starts it; that one, also a standard
+user's, refuses with 4, which comes back), and nothing is removed.
+NoLeftoverCopy: where the uninstaller's copy cannot start (a build that puts it into a folder
+that cannot be: below a file), the quiet uninstall ends with 3010, its own file and the folder left,
+which are gone after the restart.
 """
 import os
 import re
+import shutil
 import stat
 import subprocess
 import sys
 
 from installation import Installation
-from installer_test import ALL_USERS_FOLDER, BUSY, DONE, SCHOOL_FOLDER, USERS_MAY_WRITE, main, own_folder
-from wine_prefix import NAME, StepFailed, run_on, timed
+from installer_test import (ALL_USERS_FOLDER, BUSY, DONE, NO_RIGHTS, SCHOOL_FOLDER, USERS_MAY_WRITE,
+                            main, own_folder, windows_path)
+from wine_prefix import LOCALE, NAME, StepFailed, run_on, timed
+
+RESTART = 3010
 
 SHORT_WAIT_MS = 5000
 PROGRAM_FILES_RIGHTS = "D:PAI(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICI;0x1200a9;;;BU)"
@@ -99,5 +110,53 @@ def permissions(run):
     school.check(run.program_folder, run.version, desktop_shortcut=False)
 
 
+def from_settings(run):
+    user_build = run.installer_with("standard-user", "-DACCOUNT_TYPE=User")
+    own = Installation(run.prefix, "CurrentUser", own_folder(run.prefix, r"Programs\physcalc"))
+    everyone = Installation(run.prefix, "AllUsers", ALL_USERS_FOLDER)
+    run.install(installer=user_build)
+    run.install("/AllUsers")
+    shutil.copy(os.path.join(own.files, "uninstall.exe"), os.path.join(everyone.files, "uninstall.exe"))
+
+    trace = os.path.join(run.prefix.folder, "exec-trace.txt")
+    status = os.path.join(run.prefix.folder, "status.txt")
+    env = {key: value for key, value in run.prefix.env.items() if key.startswith("WINE") or key == "HOME"}
+    env.update(WINEDEBUG="+exec", RUN_COMMAND_STATUS=windows_path(status))
+    with open(trace, "wb") as errors:
+        process = subprocess.Popen(["wine", run.tool("run_command"), "HKLM", "UninstallString"],
+                                   env=dict(run.desktop.env, LC_ALL=LOCALE, LANG=LOCALE, **env),
+                                   stdout=subprocess.DEVNULL, stderr=errors)
+        caption = f"Удаление {NAME}"
+        run.wait_for_text(caption, 0xFFFF, "администратор")
+        run.press(caption, "Return", box=True)
+        process.wait(60)
+    with open(status) as written:
+        ended = int(written.read())
+    with open(trace, "rb") as errors:
+        started = errors.read().decode("utf-8", "replace")
+    asked = (f'verb=L"runas" file=L"{everyone.folder}\\uninstall.exe" '
+             f'parm=L"/InSetup _?={everyone.folder}"').replace("\\", "\\\\")
+    if asked not in started or ended != NO_RIGHTS:
+        raise StepFailed(f"the standard user's uninstall ended with {ended}; it started "
+                         f"{re.findall(r'SHELL_execute mask.*', started)}, not {asked}")
+    everyone.check_files(run.program_folder)
+
+
+def no_leftover_copy(run):
+    build = run.installer_with("no-leftover-copy", r"-DLEFTOVER_FOLDER=C:\windows\win.ini")
+    installation = Installation(run.prefix, "AllUsers", ALL_USERS_FOLDER)
+    run.install(installer=build)
+    left = run.uninstall(installation, RESTART)
+    uninstaller = os.path.join(installation.files, "uninstall.exe")
+    if left or not os.path.isfile(uninstaller):
+        raise StepFailed(f"after the uninstall: {left}; the uninstaller "
+                         f"{'is' if os.path.isfile(uninstaller) else 'is not'} there")
+    run.prefix.settle()
+    run.prefix.restart()
+    if os.path.exists(installation.files):
+        raise StepFailed(f"after the restart {installation.files} holds {os.listdir(installation.files)}")
+
+
 if __name__ == "__main__":
-    main(*sys.argv[1:], cases={"Lock": lock, "Permissions": permissions})
+    main(*sys.argv[1:], cases={"Lock": lock, "Permissions": permissions, "FromSettings": from_settings,
+                               "NoLeftoverCopy": no_leftover_copy})
