@@ -36,10 +36,15 @@ constexpr BaseUnit kBaseUnits[] = {
     {"дптр", "диоптрия", "диоптрию"},
     {"Гц", "герц"},
     {"%", "процент"},
+    {"Па", "паскаль"},
+    {"л", "литр"},
+    {"Тл", "тесла"},
+    {"Вб", "вебер"},
 };
 
 constexpr std::pair<std::string_view, std::string_view> kPrefixes[] = {
-    {"к", "кило"}, {"М", "мега"}, {"Г", "гига"}, {"д", "деци"}, {"с", "санти"}, {"м", "милли"},
+    {"к", "кило"},  {"М", "мега"},  {"Г", "гига"},   {"г", "гекто"},
+    {"д", "деци"},  {"с", "санти"}, {"м", "милли"}, {"мк", "микро"}, {"н", "нано"},
 };
 
 // A base unit with its prefix's words, or nothing.
@@ -132,6 +137,12 @@ std::string Composed(std::string_view unit) {
 
 }  // namespace
 
-std::string UnitInWords(std::string_view unit) { return Composed(unit); }
+// A number without a unit, as the coefficient of friction, has a blank for its unit label:
+// it alone, and no prefix or power of it.
+constexpr std::string_view kNoUnit = " ";
+
+std::string UnitInWords(std::string_view unit) {
+    return unit == kNoUnit ? "безразмерная величина" : Composed(unit);
+}
 
 }  // namespace numbers
