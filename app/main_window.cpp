@@ -8,10 +8,10 @@
 
 #include "app/pictures.h"
 #include "app/start_up_steps.h"
-#include "dialogs/drop_downs.h"
+#include "formulas/menus.h"
 #include "dialogs/formula_dialog.h"
-#include "dialogs/registry.h"
-#include "ui/design_font.h"
+#include "formulas/registry.h"
+#include "dialogs/designed.h"
 #include "ui/designed_geometry.h"
 #include "ui/designed_look.h"
 #include "ui/failure_route.h"
@@ -19,7 +19,7 @@
 namespace app {
 namespace {
 
-using ui::FontSpec;
+using formulas::FontSpec;
 
 constexpr QRect kWindow{471, 168, 540, 360};
 // The client area below the menu bar, as designed.
@@ -67,11 +67,11 @@ void TForm1::buildMenu() {
     auto *bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("MainMenu1"));
     setMenuBar(bar);
-    for (const dialogs::DropDown &dropDown : dialogs::kDropDowns) {
+    for (const formulas::DropDown &dropDown : formulas::kDropDowns) {
         QMenu *menu = bar->addMenu(QString::fromUtf8(dropDown.caption));
         menu->setObjectName(QString::fromUtf8(dropDown.name));
-        for (const dialogs::DialogTable *table : dialogs::Registry()) {
-            const dialogs::MenuItem &item = table->menuItem;
+        for (const formulas::DialogTable *table : formulas::Registry()) {
+            const formulas::MenuItem &item = table->menuItem;
             if (qstrcmp(item.dropDown, dropDown.name) != 0) continue;
             QAction *action = menu->addAction(QString::fromUtf8(item.caption));
             action->setObjectName(QString::fromUtf8(item.name));
@@ -93,7 +93,7 @@ void TForm1::buildContents() {
             label->setPixmap(FormulaPicture(control.picture));
         } else {
             label->setText(QString::fromUtf8(control.text));
-            label->setFont(ui::DesignFont(control.font, ui::Text::Fixed));
+            label->setFont(dialogs::DesignFont(control.font, ui::Text::Fixed));
             label->setAutoFillBackground(true);
         }
         label->move(control.position);
@@ -103,11 +103,11 @@ void TForm1::buildContents() {
 }
 
 void TForm1::setDialogs(
-    std::function<dialogs::FormulaDialog &(const dialogs::DialogTable &)> dialogOf) {
+    std::function<dialogs::FormulaDialog &(const formulas::DialogTable &)> dialogOf) {
     dialogOf_ = std::move(dialogOf);
 }
 
-void TForm1::open(const dialogs::DialogTable &table) {
+void TForm1::open(const formulas::DialogTable &table) {
     dialogs::FormulaDialog &dialog = dialogOf_(table);
     dialog.present();
     dialog.clearFields();

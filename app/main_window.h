@@ -6,8 +6,10 @@
 
 namespace dialogs {
 class FormulaDialog;
+}
+namespace formulas {
 struct DialogTable;
-}  // namespace dialogs
+}
 
 namespace app {
 
@@ -21,7 +23,7 @@ public:
 
     // The dialogs the menu opens: `dialogOf` answers a table's dialog, made the first time it
     // is asked for.
-    void setDialogs(std::function<dialogs::FormulaDialog &(const dialogs::DialogTable &)> dialogOf);
+    void setDialogs(std::function<dialogs::FormulaDialog &(const formulas::DialogTable &)> dialogOf);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -29,9 +31,9 @@ protected:
 private:
     void buildMenu();
     void buildContents();
-    void open(const dialogs::DialogTable &table);
+    void open(const formulas::DialogTable &table);
 
-    std::function<dialogs::FormulaDialog &(const dialogs::DialogTable &)> dialogOf_;
+    std::function<dialogs::FormulaDialog &(const formulas::DialogTable &)> dialogOf_;
     QList<dialogs::FormulaDialog *> hiddenWithMe_;
 };
 

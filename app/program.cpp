@@ -6,24 +6,24 @@
 #include "app/main_window.h"
 #include "app/start_up_steps.h"
 #include "dialogs/formula_dialog.h"
-#include "dialogs/registry.h"
+#include "formulas/registry.h"
 
 namespace app {
 
 Program::Program(const Application &application)
     : application_(application),
       mainWindow_(std::make_unique<TForm1>()),
-      dialogs_(dialogs::Registry().size()) {
+      dialogs_(formulas::Registry().size()) {
     qCDebug(startUpSteps, "main window");
-    mainWindow_->setDialogs([this](const dialogs::DialogTable &table) -> dialogs::FormulaDialog & {
+    mainWindow_->setDialogs([this](const formulas::DialogTable &table) -> dialogs::FormulaDialog & {
         return dialog(table);
     });
 }
 
 Program::~Program() = default;
 
-dialogs::FormulaDialog &Program::dialog(const dialogs::DialogTable &table) {
-    const auto tables = dialogs::Registry();
+dialogs::FormulaDialog &Program::dialog(const formulas::DialogTable &table) {
+    const auto tables = formulas::Registry();
     const auto at = std::find(tables.begin(), tables.end(), &table);
     if (at == tables.end()) qFatal("no dialog of the table %s is registered", table.name);
     std::unique_ptr<dialogs::FormulaDialog> &dialog = dialogs_[size_t(at - tables.begin())];
@@ -37,7 +37,7 @@ dialogs::FormulaDialog &Program::dialog(const dialogs::DialogTable &table) {
 }
 
 const std::vector<std::unique_ptr<dialogs::FormulaDialog>> &Program::dialogs() {
-    for (const dialogs::DialogTable *table : dialogs::Registry()) dialog(*table);
+    for (const formulas::DialogTable *table : formulas::Registry()) dialog(*table);
     return dialogs_;
 }
 

@@ -5,8 +5,10 @@
 
 namespace dialogs {
 class FormulaDialog;
+}
+namespace formulas {
 struct DialogTable;
-}  // namespace dialogs
+}
 
 namespace app {
 
@@ -25,7 +27,7 @@ public:
 
     TForm1 &mainWindow() { return *mainWindow_; }
     // The table's dialog, made the first time it is asked for.
-    dialogs::FormulaDialog &dialog(const dialogs::DialogTable &table);
+    dialogs::FormulaDialog &dialog(const formulas::DialogTable &table);
     // Every dialog, in menu order, each made now where it has not been yet.
     const std::vector<std::unique_ptr<dialogs::FormulaDialog>> &dialogs();
 

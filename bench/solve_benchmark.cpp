@@ -9,13 +9,13 @@
 
 #include "app/application.h"
 #include "dialogs/formula_dialog.h"
-#include "dialogs/registry.h"
+#include "formulas/registry.h"
 #include "ui/message_box.h"
 
 namespace {
 
 void Solve(benchmark::State &state, const QString &rho) {
-    dialogs::FormulaDialog dialog(*dialogs::FindTable("Form9"), numbers::NumberFormat(U','));
+    dialogs::FormulaDialog dialog(*formulas::FindTable("Form9"), numbers::NumberFormat(U','));
     auto *resistivity = dialog.findChild<QLineEdit *>("Edit1");
     auto *resistance = dialog.findChild<QLineEdit *>("Edit4");
     auto *compute = dialog.findChild<QPushButton *>("Button1");
@@ -42,7 +42,7 @@ void PastedMegabyteOfLetters(benchmark::State &state) { Solve(state, QString(1 <
 BENCHMARK(PastedMegabyteOfLetters)->Unit(benchmark::kMillisecond);
 
 void CopyWorkedSolution(benchmark::State &state) {
-    dialogs::FormulaDialog dialog(*dialogs::FindTable("Form9"), numbers::NumberFormat(U','));
+    dialogs::FormulaDialog dialog(*formulas::FindTable("Form9"), numbers::NumberFormat(U','));
     dialog.show();  // a dialog offers the copy once it has been shown
     dialog.findChild<QLineEdit *>("Edit1")->setText("0,017");
     dialog.findChild<QLineEdit *>("Edit2")->setText("300");

@@ -19,7 +19,7 @@
 #include "app/program.h"
 #include "app/session_end.h"
 #include "dialogs/formula_dialog.h"
-#include "dialogs/registry.h"
+#include "formulas/registry.h"
 #include "first_frame.h"
 
 namespace {
@@ -43,12 +43,12 @@ void SayStep(QtMsgType type, const QMessageLogContext &context, const QString &m
 // one before has drawn its first frame. They stay open, and the program ends without closing
 // them: without a window manager Wine waits two seconds for word that a hidden window is.
 void OpenFrom(app::Program &program, size_t at) {
-    const auto tables = dialogs::Registry();
+    const auto tables = formulas::Registry();
     if (at == tables.size()) {
         std::fflush(stdout);
         std::_Exit(0);
     }
-    const dialogs::DialogTable &table = *tables[at];
+    const formulas::DialogTable &table = *tables[at];
     bench::AfterFirstFrame(
         [&table](const QWidget *window) {
             const auto *dialog = qobject_cast<const dialogs::FormulaDialog *>(window);

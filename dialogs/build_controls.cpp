@@ -34,7 +34,7 @@ public:
 
     QPushButton *button(const ControlSpec &control, const QString &text, const FontSpec &font) {
         auto *button = new QPushButton(text, client_);
-        button->setGeometry(ui::ToQRect(control.geometry));
+        button->setGeometry(ToQRect(control.geometry));
         button->setDefault(true);
         fontAtFirstShow(button, font, ui::Text::Caption(text));
         place(control, button);
@@ -43,7 +43,7 @@ public:
 
     void quantityControl(const ControlSpec &control, Row &row) {
         const Quantity &quantity = *row.quantity;
-        const QRect geometry = ui::ToQRect(control.geometry);
+        const QRect geometry = ToQRect(control.geometry);
         switch (PartOf(quantity, control.name)) {
             case Part::Label:
                 row.label = label(control, quantity.label.caption);
@@ -56,7 +56,7 @@ public:
                 place(control, row.field);
                 return;
             case Part::UnitBox:
-                row.box = new ui::UnitBox(*UnitBoxOf(quantity), table_.fonts.itemHeight, client_);
+                row.box = MakeUnitBox(*UnitBoxOf(quantity), table_.fonts.itemHeight, client_);
                 fontAtFirstShow(row.box, table_.fonts.boxes);
                 row.box->setGeometry(geometry);
                 place(control, row.box);
@@ -67,8 +67,7 @@ public:
                 return;
             }
             case Part::None:
-                qFatal("%s: %s is not a control of %s", table_.name, control.name,
-                       quantity.symbol.id);
+                return;
         }
     }
 
@@ -82,16 +81,12 @@ public:
 
 private:
     QLabel *label(const ControlSpec &control, const char *text, ui::Text kind = ui::Text::Fixed) {
-        const QRect geometry = ui::ToQRect(control.geometry);
-        if (!geometry.size().isNull())
-            qFatal("%s: %s is a label, which sizes itself to its text: its row gives LabelAt",
-                   table_.name, control.name);
         auto *label = new QLabel(Text(text), client_);
         // A fixed caption takes other faces only for a character its own face lacks.
         fontAtFirstShow(label, table_.fonts.labels,
                         kind.fixed() ? ui::Text::Caption(label->text()) : kind);
         // It takes its size once it has its font.
-        label->move(geometry.topLeft());
+        label->move(control.geometry.left, control.geometry.top);
         place(control, label);
         return label;
     }
@@ -133,15 +128,8 @@ BuiltControls BuildControls(const DialogTable &table, QWidget *client, Rows &row
         const auto owner = std::find_if(rows.begin(), rows.end(), [&](const Row &row) {
             return PartOf(*row.quantity, control.name) != Part::None;
         });
-        if (owner == rows.end()) qFatal("%s: no quantity owns %s", table.name, control.name);
         make.quantityControl(control, *owner);
     }
-    if (!make.built.compute || !make.built.clear) qFatal("%s lacks a button", table.name);
-    for (const Row &row : rows)
-        if (!row.label || !row.field || (UnitBoxOf(*row.quantity) && !row.box))
-            qFatal("%s: the layout lacks a control of %s", table.name, row.quantity->symbol.id);
-    if (make.built.constants.size() != table.constants.size())
-        qFatal("%s: the layout lacks the label of a constant", table.name);
     return std::move(make.built);
 }
 

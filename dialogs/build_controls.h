@@ -29,8 +29,7 @@ struct BuiltControls {
 };
 
 // Makes every control of the layout on the client area, both buttons default buttons, and
-// gives the rows theirs. A control that no quantity or constant owns, or a quantity or
-// constant without its controls, is a table fault.
+// gives the rows theirs. The table has no faults (formulas/table_faults.h).
 BuiltControls BuildControls(const DialogTable &table, QWidget *client, Rows &rows);
 
 }  // namespace dialogs

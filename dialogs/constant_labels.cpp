@@ -4,7 +4,7 @@
 
 #include "dialogs/qt_text.h"
 #include "dialogs/spoken_names.h"
-#include "dialogs/worked_solution.h"
+#include "formulas/worked_solution.h"
 
 namespace dialogs {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "dialogs/dialog_table.h"
+#include "dialogs/designed.h"
 
 class QLabel;
 

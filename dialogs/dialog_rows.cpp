@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include "dialogs/qt_text.h"
 #include "ui/unit_box.h"
 
 namespace dialogs {
@@ -21,11 +22,13 @@ const Row &Rows::operator[](std::string_view symbol) const {
     return *found;
 }
 
-QStringList Rows::texts() const {
-    QStringList texts;
-    for (const Row &row : rows_)
-        texts << row.field->text() << (row.box ? row.box->currentText() : QString());
-    return texts;
+Entries Rows::entries() const {
+    Entries entries;
+    for (const Row &row : rows_) {
+        entries.fields.push_back(Utf8(row.field->text()));
+        entries.units.push_back(row.box ? Utf8(row.box->currentText()) : std::string());
+    }
+    return entries;
 }
 
 }  // namespace dialogs

@@ -1,11 +1,11 @@
 #pragma once
 // The controls of a dialog's quantities, found by their symbols.
 
-#include <QStringList>
 #include <string_view>
 #include <vector>
 
-#include "dialogs/dialog_table.h"
+#include "dialogs/designed.h"
+#include "formulas/solve_pass.h"
 
 class QLabel;
 class QLineEdit;
@@ -31,8 +31,8 @@ public:
 
     // The row of the quantity with this symbol; a table fault where there is none.
     const Row &operator[](std::string_view symbol) const;
-    // What every field and unit box holds, in row order.
-    QStringList texts() const;
+    // What every field and unit box holds.
+    Entries entries() const;
 
     std::vector<Row>::iterator begin() { return rows_.begin(); }
     std::vector<Row>::iterator end() { return rows_.end(); }

@@ -6,7 +6,6 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "dialogs/field_reader.h"
 #include "dialogs/key_rules.h"
 #include "dialogs/label_help.h"
 #include "dialogs/placement.h"
@@ -14,6 +13,7 @@
 #include "dialogs/solution_offer.h"
 #include "dialogs/spoken_names.h"
 #include "dialogs/tab_order.h"
+#include "formulas/table_faults.h"
 #include "ui/designed_geometry.h"
 #include "ui/designed_look.h"
 #include "ui/failure_route.h"
@@ -32,13 +32,15 @@ QColor BackgroundColour(Background background) {
 
 FormulaDialog::FormulaDialog(const DialogTable &table, numbers::NumberFormat format)
     : table_(table), format_(std::move(format)), rows_(table) {
+    if (const std::vector<std::string> faults = TableFaults(table); !faults.empty())
+        qFatal("%s", faults.front().c_str());
     setObjectName(Text(table.name));
     setWindowTitle(Text(table.caption));
     setAttribute(Qt::WA_QuitOnClose, false);
     ui::UseDesignedPalette(this, BackgroundColour(table.background));
-    new ui::DesignedGeometry(this, ui::ToQRect(table.window));
+    new ui::DesignedGeometry(this, ToQRect(table.window));
 
-    client_ = ui::FixedClientArea(ui::ToQRect(table.window).size() - ui::kStandardFrame, this);
+    client_ = ui::FixedClientArea(ToQRect(table.window).size() - ui::kStandardFrame, this);
     built_ = BuildControls(table, client_, rows_);
     WriteConstants(built_.constants, format_);
     connect(built_.compute, &QPushButton::clicked, this, ui::Guarded([this] { solve(); }));
@@ -67,7 +69,7 @@ void FormulaDialog::setNumberFormat(const numbers::NumberFormat &format) {
 }
 
 void FormulaDialog::present() {
-    PlaceForShowing(*this, ui::ToQRect(table_.window).size());
+    PlaceForShowing(*this, ToQRect(table_.window).size());
     // A minimised dialog comes back as it was before.
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
@@ -89,9 +91,9 @@ void FormulaDialog::setUpAtFirstShow() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ui::Scrolling(client_));
 
-    setFont(ui::DesignFont(kWindowFont));
+    setFont(DesignFont(kWindowFont));
     for (const FontAtFirstShow &control : built_.fonts)
-        control.widget->setFont(ui::DesignFont(control.font, control.text));
+        control.widget->setFont(DesignFont(control.font, control.text));
     built_.fonts.clear();
     for (const auto &[design, control] : built_.controls)
         if (auto *label = qobject_cast<QLabel *>(control)) label->adjustSize();
@@ -108,17 +110,13 @@ void FormulaDialog::clearFields() {
 }
 
 void FormulaDialog::solve() {
-    for (const SolveStep &step : table_.steps) {
-        QLineEdit *target = rows_[step.target].field;
-        if (!target->text().isEmpty()) continue;
-        solution_->drop();
-        StepRecord record(table_, step);
-        FieldReader reader(rows_, format_, record);
-        const double value = step.solve(reader);
-        record.wrote(value);
-        target->setText(QString::fromStdString(numbers::FormatNumber(value, format_)));
-        solution_->hold(std::move(record), format_);
-    }
+    Entries entries = rows_.entries();
+    PassOutcome outcome = SolvePass(table_, entries, format_);
+    auto row = rows_.begin();
+    for (const PassOutcome::Written &written : outcome.written)
+        row[static_cast<std::ptrdiff_t>(written.row)].field->setText(Text(written.text));
+    solution_->hold(std::move(outcome.offered));
+    if (outcome.failure) std::rethrow_exception(outcome.failure);
 }
 
 }  // namespace dialogs

@@ -5,7 +5,7 @@
 
 #include "dialogs/build_controls.h"
 #include "dialogs/dialog_rows.h"
-#include "dialogs/dialog_table.h"
+#include "dialogs/designed.h"
 
 class QPushButton;
 

@@ -36,17 +36,14 @@ void SolutionOffer::makeAction() {
     enableWhileHeld();
 }
 
-void SolutionOffer::hold(StepRecord record, const numbers::NumberFormat &format) {
-    solved_ = Solved{std::move(record), format, rows_.texts()};
+void SolutionOffer::hold(std::optional<OfferedSolution> offered) {
+    offered_ = std::move(offered);
     enableWhileHeld();
 }
 
-void SolutionOffer::drop() {
-    solved_.reset();
-    enableWhileHeld();
+bool SolutionOffer::holdsSolution() const {
+    return offered_ && offered_->stillOfferedFor(rows_.entries());
 }
-
-bool SolutionOffer::holdsSolution() const { return solved_ && solved_->texts == rows_.texts(); }
 
 void SolutionOffer::enableWhileHeld() {
     if (copy_) copy_->setEnabled(holdsSolution());
@@ -54,7 +51,7 @@ void SolutionOffer::enableWhileHeld() {
 
 void SolutionOffer::copy() {
     if (!holdsSolution()) return;
-    const WorkedSolution solution = WriteSolution(solved_->record, solved_->format);
+    const WorkedSolution solution = offered_->write();
     auto *data = new QMimeData;
     data->setHtml(QString::fromStdString(solution.html));
     data->setText(QString::fromStdString(solution.plain));

@@ -5,11 +5,9 @@
 // clipboard as a table (HTML) and as plain text.
 
 #include <QObject>
-#include <QStringList>
 #include <optional>
 
 #include "dialogs/dialog_rows.h"
-#include "dialogs/worked_solution.h"
 
 class QAction;
 class QLineEdit;
@@ -26,10 +24,8 @@ public:
     // this when it is first shown; until then the solution is kept but not offered.
     void makeAction();
 
-    // Keeps the step's solution, with what the fields and boxes hold now.
-    void hold(StepRecord record, const numbers::NumberFormat &format);
-    // Drops the solution held.
-    void drop();
+    // Keeps the solution a solve pass offered, or none.
+    void hold(std::optional<OfferedSolution> offered);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -44,12 +40,7 @@ private:
 
     const Rows &rows_;
     QWidget *dialog_;
-    struct Solved {
-        StepRecord record;
-        numbers::NumberFormat format;
-        QStringList texts;
-    };
-    std::optional<Solved> solved_;
+    std::optional<OfferedSolution> offered_;
     QAction *copy_ = nullptr;
 };
 

@@ -100,6 +100,51 @@ constexpr UnitEntry kFrequency[] = {
 constexpr UnitEntry kSpeed[] = {
     {"м/с", Unchanged, Unchanged},
     {"км/ч", KilometresPerHourToBase, KilometresPerHourFromBase},
+    {"км/с", Times<kKilo>, DividedBy<kKilo>},
+};
+// The force of the grade 7 and 9 problems, with the kilonewton as pupils write it.
+constexpr UnitEntry kNewtons[] = {
+    {"Н", Unchanged, Unchanged},
+    {"кН", Times<kKilo>, DividedBy<kKilo>},
+    {"МН", Times<kMega>, DividedBy<kMega>},
+    {"мН", DividedBy<kKilo>, Times<kKilo>},
+};
+constexpr UnitEntry kDensity[] = {
+    {"кг/м^3", Unchanged, Unchanged},
+    {"г/см^3", Times<1000>, DividedBy<1000>},
+};
+constexpr UnitEntry kVolume[] = {
+    {"м^3", Unchanged, Unchanged},
+    {"дм^3", DividedBy<1000>, Times<1000>},
+    {"см^3", DividedBy<kMega>, Times<kMega>},
+    {"л", DividedBy<1000>, Times<1000>},
+    {"мл", DividedBy<kMega>, Times<kMega>},
+};
+constexpr UnitEntry kSurface[] = {
+    {"м^2", Unchanged, Unchanged},
+    {"дм^2", DividedBy<100>, Times<100>},
+    {"см^2", DividedBy<10000>, Times<10000>},
+    {"мм^2", DividedBy<kMega>, Times<kMega>},
+};
+constexpr UnitEntry kPressure[] = {
+    {"Па", Unchanged, Unchanged},
+    {"гПа", Times<100>, DividedBy<100>},
+    {"кПа", Times<kKilo>, DividedBy<kKilo>},
+    {"МПа", Times<kMega>, DividedBy<kMega>},
+};
+constexpr UnitEntry kCharge[] = {
+    {"Кл", Unchanged, Unchanged},
+    {"мКл", DividedBy<kKilo>, Times<kKilo>},
+    {"мкКл", DividedBy<kMega>, Times<kMega>},
+    {"нКл", DividedBy<kGiga>, Times<kGiga>},
+};
+constexpr UnitEntry kInduction[] = {
+    {"Тл", Unchanged, Unchanged},
+    {"мТл", DividedBy<kKilo>, Times<kKilo>},
+};
+constexpr UnitEntry kFlux[] = {
+    {"Вб", Unchanged, Unchanged},
+    {"мВб", DividedBy<kKilo>, Times<kKilo>},
 };
 
 // The entry for a unit text; the empty text, which every unit box starts with, is the
@@ -127,6 +172,14 @@ const UnitSet SpeedUnits{"м/с", kSpeed};
 const UnitSet PowerUnits{"Вт", kPower};
 const UnitSet SmallCurrentUnits{"А", kSmallCurrent};
 const UnitSet FrequencyUnits{"Гц", kFrequency};
+const UnitSet NewtonUnits{"Н", kNewtons};
+const UnitSet DensityUnits{"кг/м^3", kDensity};
+const UnitSet VolumeUnits{"м^3", kVolume};
+const UnitSet SurfaceUnits{"м^2", kSurface};
+const UnitSet PressureUnits{"Па", kPressure};
+const UnitSet ChargeUnits{"Кл", kCharge};
+const UnitSet InductionUnits{"Тл", kInduction};
+const UnitSet FluxUnits{"Вб", kFlux};
 
 double ToBase(const UnitSet &set, std::string_view unit, double value) {
     return Store(Find(set, unit).toBase(value));

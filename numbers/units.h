@@ -41,6 +41,14 @@ extern const UnitSet SpeedUnits;
 extern const UnitSet PowerUnits;
 extern const UnitSet SmallCurrentUnits;
 extern const UnitSet FrequencyUnits;
+extern const UnitSet NewtonUnits;     // Н, кН, МН, мН
+extern const UnitSet DensityUnits;    // кг/м^3, г/см^3
+extern const UnitSet VolumeUnits;     // м^3, дм^3, см^3, л, мл
+extern const UnitSet SurfaceUnits;    // м^2, дм^2, см^2, мм^2: an area worked in м^2
+extern const UnitSet PressureUnits;   // Па, гПа, кПа, МПа
+extern const UnitSet ChargeUnits;     // Кл, мКл, мкКл, нКл
+extern const UnitSet InductionUnits;  // Тл, мТл
+extern const UnitSet FluxUnits;       // Вб, мВб
 
 double ToBase(const UnitSet &set, std::string_view unit, double value);
 double FromBase(const UnitSet &set, std::string_view unit, double value);

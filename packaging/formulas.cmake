@@ -5,13 +5,13 @@
 #   FORMULAS_MAN   ".IP \(bu 2" and "Закон Ома: I = U/R" a formula, for the manual pages,
 #                  a blank line above the first and none between the others (".PD 0" after
 #                  the first, ".PD" after the last)
-include(${PROJECT_SOURCE_DIR}/dialogs/registry.cmake)
+include(${PROJECT_SOURCE_DIR}/formulas/registry.cmake)
 physcalc_registered_dialogs(registered)
 set(text_lines)
 set(xml_lines)
 set(man_lines)
 foreach(number IN LISTS registered)
-  set(table ${PROJECT_SOURCE_DIR}/dialogs/tables/unit${number}.cpp)
+  set(table ${PROJECT_SOURCE_DIR}/formulas/tables/unit${number}.cpp)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
   file(READ ${table} source)
   foreach(field caption formula)

@@ -13,18 +13,18 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <string_view>
 
-#include "dialogs/drop_downs.h"
-#include "dialogs/registry.h"
-#include "dialogs/worked_solution.h"
+#include "formulas/menus.h"
+#include "formulas/registry.h"
+#include "formulas/solve_pass.h"
+#include "formulas/worked_solution.h"
 #include "numbers/numbers.h"
 
 namespace {
 
-using namespace dialogs;
+using namespace formulas;
 
 QString Text(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
@@ -64,7 +64,7 @@ QJsonObject Menu(const DialogTable &table) {
     };
 }
 
-QJsonObject Window(const ui::Rect &window) {
+QJsonObject Window(const formulas::Rect &window) {
     return {{"left", window.left},
             {"top", window.top},
             {"width", window.width},
@@ -127,53 +127,22 @@ QJsonObject Facts(const Constant &constant) {
 
 // A dialog's fields as typed, by symbol, every unit box as it starts, empty: in its working
 // unit.
-class TypedFields final : public Inputs {
-public:
-    TypedFields(const DialogTable &table, std::map<std::string, std::string, std::less<>> texts)
-        : table_(table), texts_(std::move(texts)) {}
-
-    double parse(std::string_view symbol) override {
-        const auto text = texts_.find(symbol);
-        return numbers::ParseNumber(text == texts_.end() ? "" : text->second, kComma);
-    }
-    double toBase(std::string_view symbol, double value) override {
-        return numbers::ToBase(*UnitBoxOf(*FindQuantity(table_, symbol))->set, "", value);
-    }
-    double fromBase(std::string_view symbol, double value) override {
-        return numbers::FromBase(*UnitBoxOf(*FindQuantity(table_, symbol))->set, "", value);
-    }
-    double constant(std::string_view symbol) override { return FindConstant(table_, symbol)->value; }
-    void solvedBy(std::string_view) override {}
-
-private:
-    const DialogTable &table_;
-    std::map<std::string, std::string, std::less<>> texts_;
-};
-
 // The solve the end-to-end tests make of a dialog they have no hand-written solve for: the
 // first quantity left empty, the others 2 and 4 in turn, the unit boxes as they start, and
 // what the dialog then writes, computed by its table's own step, with "," (null where the
 // step fails: such a dialog needs a hand-written solve).
 QJsonObject DerivedSolve(const DialogTable &table) {
-    std::map<std::string, std::string, std::less<>> texts;
+    Entries entries = Entries::Empty(table);
     QJsonObject inputs;
     for (size_t i = 1; i < table.quantities.size(); ++i) {
-        const char *symbol = table.quantities[i].symbol.id;
-        texts[symbol] = i % 2 ? "2" : "4";
-        inputs[Text(symbol)] = Text(texts[symbol]);
+        entries.fields[i] = i % 2 ? "2" : "4";
+        inputs[Text(table.quantities[i].symbol.id)] = Text(entries.fields[i]);
     }
-    TypedFields fields(table, std::move(texts));
-    const std::string_view target = table.quantities.front().symbol.id;
+    const PassOutcome outcome = SolvePass(table, entries, kComma);
     QJsonValue expect;
-    for (const SolveStep &step : table.steps) {
-        if (step.target != target) continue;
-        try {
-            expect = Text(numbers::FormatNumber(step.solve(fields), kComma));
-        } catch (const numbers::Exception &) {
-        }
-    }
-    return {{"units", QJsonArray()}, {"inputs", inputs}, {"target", Text(target)},
-            {"expect", expect}};
+    if (!outcome.failure) expect = Text(entries.fields.front());
+    return {{"units", QJsonArray()}, {"inputs", inputs},
+            {"target", Text(table.quantities.front().symbol.id)}, {"expect", expect}};
 }
 
 QJsonObject Facts(const DialogTable &table) {

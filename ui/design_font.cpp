@@ -43,13 +43,13 @@ Text Text::Caption(const QString &caption) {
     return text;
 }
 
-QFont DesignFont(const FontSpec &designed, const Text &text) {
-    const Face face = FaceFor(designed.face);
+QFont DesignFont(const char *designedFace, int pixelSize, bool bold, const Text &text) {
+    const Face face = FaceFor(designedFace);
     QFont font;
-    font.setFamilies({face.family.isEmpty() ? QString::fromUtf8(designed.face) : face.family});
+    font.setFamilies({face.family.isEmpty() ? QString::fromUtf8(designedFace) : face.family});
     font.setStretch(face.stretch);
-    font.setPixelSize(designed.pixelSize);
-    font.setBold(designed.bold);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
     if (text.fixed()) {
         font.setStyleStrategy(QFont::NoFontMerging);
         if (!ShowsWhole(font, text.caption())) TakeMissingCharactersElsewhere(font, text.caption());

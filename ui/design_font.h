@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QString>
 
-#include "ui/design.h"
 
 namespace ui {
 
@@ -35,6 +34,7 @@ private:
 // leaves out the search for faces to fall back on, which is most of the cost of loading a font;
 // a fixed text with a character its face lacks names besides a face that has it, whose
 // look-up costs less than Qt's search for one.
-QFont DesignFont(const FontSpec &designed, const Text &text = Text::Typed);
+// The face is the designed one ("Arial"), the size the character height in pixels.
+QFont DesignFont(const char *face, int pixelSize, bool bold, const Text &text = Text::Typed);
 
 }  // namespace ui

@@ -4,14 +4,10 @@
 #include <QRect>
 #include <QSize>
 
-#include "ui/design.h"
-
 class QScrollArea;
 class QWidget;
 
 namespace ui {
-
-constexpr QRect ToQRect(const Rect &r) { return {r.left, r.top, r.width, r.height}; }
 
 // Opens a window at its designed screen position with its designed outer size, frame and
 // title bar included; where the window would not lie wholly in the work area of its

@@ -39,10 +39,12 @@ bool IsTypedCharacter(const QKeyEvent &event) {
 
 }  // namespace
 
-UnitBox::UnitBox(const UnitBoxSpec &box, int itemHeight, QWidget *parent)
-    : QComboBox(parent), set_(*box.set), itemHeight_(itemHeight) {
-    setObjectName(QString::fromUtf8(box.name));
-    if (box.style == BoxStyle::Editable) {
+UnitBox::UnitBox(const char *name, const numbers::UnitSet &set,
+                 const std::vector<const char *> &items, bool editable, int itemHeight,
+                 QWidget *parent)
+    : QComboBox(parent), set_(set), itemHeight_(itemHeight) {
+    setObjectName(QString::fromUtf8(name));
+    if (editable) {
         // Qt's completer would re-match case-insensitively and so change "Кг" into "кг". The
         // box makes one unless its line edit has one already, and making one over the list
         // costs more than all the rest of the box: so the line edit comes with an empty one,
@@ -56,15 +58,15 @@ UnitBox::UnitBox(const UnitBoxSpec &box, int itemHeight, QWidget *parent)
     } else {
         setPlaceholderText(workingUnit());
     }
-    QStringList items;
-    for (const char *item : box.items) items << QString::fromUtf8(item);
+    QStringList texts;
+    for (const char *item : items) texts << QString::fromUtf8(item);
     {
         // The box has no list to show yet and starts with none of the items chosen, so it
         // need not follow their insertion, which costs more than the rest of the box.
         const QSignalBlocker quiet(model());
-        addItems(items);
+        addItems(texts);
         for (int i = 0; i < count(); ++i) {
-            const std::string words = numbers::UnitInWords(box.items[static_cast<size_t>(i)]);
+            const std::string words = numbers::UnitInWords(items[static_cast<size_t>(i)]);
             setItemData(i, QString::fromStdString(words), Qt::AccessibleDescriptionRole);
         }
     }

@@ -2,7 +2,9 @@
 
 #include <QComboBox>
 
-#include "ui/design.h"
+#include <vector>
+
+#include "numbers/units.h"
 
 namespace ui {
 
@@ -22,7 +24,9 @@ class UnitBox : public QComboBox {
     Q_OBJECT
 
 public:
-    UnitBox(const UnitBoxSpec &box, int itemHeight, QWidget *parent);
+    // Lists the items, texts of the set's units, in order; editable, or a fixed list.
+    UnitBox(const char *name, const numbers::UnitSet &set, const std::vector<const char *> &items,
+            bool editable, int itemHeight, QWidget *parent);
 
     const numbers::UnitSet &unitSet() const { return set_; }
     QString workingUnit() const;

@@ -15,7 +15,7 @@
 #include "app/program.h"
 #include "arithmetic_modes.h"
 #include "dialogs/formula_dialog.h"
-#include "dialogs/registry.h"
+#include "formulas/registry.h"
 #include "numbers/numbers.h"
 #include "program_fixture.h"
 #include "qt_main.h"
@@ -128,7 +128,7 @@ TEST(RealBoxes, AScreenReaderReadsTheirText) {
 // whatever the failed solve left it in, the dialog active again with the focus where it was,
 // its fields as the failure left them, and it computes again.
 TEST(FailureHandler, ShowsOneBoxEstablishesTheArithmeticThenGivesTheDialogBack) {
-    dialogs::FormulaDialog dialog(*dialogs::FindTable("Form3"));
+    dialogs::FormulaDialog dialog(*formulas::FindTable("Form3"));
     dialog.present();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     QLineEdit *q = FieldOf(dialog, "q");

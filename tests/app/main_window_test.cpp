@@ -14,8 +14,8 @@
 #include "app/application.h"
 #include "app/jpeg_picture.h"
 #include "app/pictures.h"
-#include "dialogs/drop_downs.h"
-#include "dialogs/registry.h"
+#include "formulas/menus.h"
+#include "formulas/registry.h"
 #include "program_fixture.h"
 #include "ui/design_font.h"
 
@@ -44,7 +44,7 @@ TEST_F(MainWindow, ShowsTheGreetingAndThePictures) {
         EXPECT_EQ(label->pos(), QPoint(row.left, row.top));
         // The face that stands in for the designed one, which the font names alone.
         EXPECT_EQ(label->font().families(),
-                  ui::DesignFont({"Segoe Print", 16, row.bold}).families());
+                  ui::DesignFont("Segoe Print", 16, row.bold).families());
         EXPECT_EQ(label->font().pixelSize(), 16);
         EXPECT_EQ(label->font().bold(), row.bold);
     }
@@ -95,11 +95,11 @@ TEST(JpegPicture, DecodesBaselineFilesAndRefusesOtherData) {
 TEST_F(MainWindow, MenuListsEveryRegisteredDialogUnderItsDropDown) {
     QMenuBar *bar = program().mainWindow().menuBar();
     EXPECT_EQ(bar->objectName(), "MainMenu1");
-    ASSERT_EQ(bar->actions().size(), std::size(dialogs::kDropDowns));
+    ASSERT_EQ(bar->actions().size(), std::size(formulas::kDropDowns));
     int listed = 0;
     for (int i = 0; i < bar->actions().size(); ++i) {
         const QMenu *menu = bar->actions()[i]->menu();
-        const dialogs::DropDown &dropDown = dialogs::kDropDowns[i];
+        const formulas::DropDown &dropDown = formulas::kDropDowns[i];
         EXPECT_EQ(menu->objectName(), dropDown.name);
         EXPECT_EQ(menu->title(), QString::fromUtf8(dropDown.caption));
         QStringList items, registered;
@@ -109,14 +109,14 @@ TEST_F(MainWindow, MenuListsEveryRegisteredDialogUnderItsDropDown) {
             EXPECT_TRUE(item->shortcut().isEmpty());
             EXPECT_FALSE(item->isSeparator());
         }
-        for (const dialogs::DialogTable *table : dialogs::Registry())
+        for (const formulas::DialogTable *table : formulas::Registry())
             if (qstrcmp(table->menuItem.dropDown, dropDown.name) == 0)
                 registered << QString(table->menuItem.name) + "=" +
                                   QString::fromUtf8(table->menuItem.caption);
         EXPECT_EQ(items, registered);
         listed += static_cast<int>(items.size());
     }
-    EXPECT_EQ(listed, static_cast<int>(dialogs::Registry().size()));
+    EXPECT_EQ(listed, static_cast<int>(formulas::Registry().size()));
 }
 
 // A few items as designed, typed out here: the first of each drop-down, the two whose
@@ -147,14 +147,14 @@ TEST_F(MainWindow, MenuHoldsTheDesignedItems) {
         const QAction *action = anchor.menu->findChild<QAction *>(anchor.item);
         ASSERT_NE(action, nullptr) << "not in " << anchor.menu->objectName().toStdString();
         EXPECT_EQ(action->text(), anchor.text);
-        EXPECT_STREQ(dialogs::FindTable(anchor.dialog)->menuItem.name, anchor.item);
+        EXPECT_STREQ(formulas::FindTable(anchor.dialog)->menuItem.name, anchor.item);
         EXPECT_EQ(DialogOf(anchor.dialog)->windowTitle(), anchor.caption);
     }
 }
 
 // Every item opens its own dialog, captioned by its table, and empties its fields.
 TEST_F(MainWindow, EveryItemOpensItsDialogAndEmptiesItsFields) {
-    for (const dialogs::DialogTable *table : dialogs::Registry()) {
+    for (const formulas::DialogTable *table : formulas::Registry()) {
         SCOPED_TRACE(table->menuItem.name);
         dialogs::FormulaDialog &dialog = open(table->name);
         EXPECT_EQ(&dialog.table(), table);
@@ -210,13 +210,13 @@ TEST(StartUp, MakesADialogWhenItsItemIsFirstChosenAndKeepsIt) {
     auto *item = program.mainWindow().findChild<QAction *>("N1");
     item->trigger();
     ASSERT_EQ(DialogWindows(), before + 1);
-    dialogs::FormulaDialog *dialog = &program.dialog(*dialogs::FindTable("Form3"));
+    dialogs::FormulaDialog *dialog = &program.dialog(*formulas::FindTable("Form3"));
     EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
     user::Pick(BoxOf(*dialog, "m"), "т");
     dialog->close();
     item->trigger();
     EXPECT_EQ(DialogWindows(), before + 1);
-    EXPECT_EQ(&program.dialog(*dialogs::FindTable("Form3")), dialog);
+    EXPECT_EQ(&program.dialog(*formulas::FindTable("Form3")), dialog);
     EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
     EXPECT_EQ(BoxOf(*dialog, "m")->currentText(), "т");
 }

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "dialogs/registry.h"
+#include "formulas/registry.h"
 #include "program_fixture.h"
 
 namespace {
@@ -213,7 +213,7 @@ TEST_F(Behaviour, ReopeningFromTheMenuEmptiesTheFieldsAndKeepsTheUnit) {
 }
 
 TEST_F(Behaviour, FirstActivationFocusesTabOrderZeroAndLaterOnesGiveFocusBack) {
-    dialogs::FormulaDialog fresh(*dialogs::FindTable("Form3"));
+    dialogs::FormulaDialog fresh(*formulas::FindTable("Form3"));
     fresh.present();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&fresh));
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "Button1");

@@ -15,10 +15,10 @@
 namespace {
 
 using dialogs::LabelAt;
-using dialogs::UnitLabelSpec;
+using formulas::UnitLabelSpec;
 
-const dialogs::DialogTable &CaptionsTable() {
-    static const dialogs::DialogTable table{
+const formulas::DialogTable &CaptionsTable() {
+    static const formulas::DialogTable table{
         .name = "Captions",
         .caption = "Подписи",
         .menuItem = {"A1", "Captions", "Подписи"},
@@ -36,7 +36,7 @@ const dialogs::DialogTable &CaptionsTable() {
                  "Гравитационная постоянная",
                  {"Label5", "G = 6,67·10⁻¹¹ Н·м²/кг²"},
                  "Edit3",
-                 UnitLabelSpec{"Label6", "Н·м²/кг²"}},
+                 UnitLabelSpec{"Label6", "Н*м^2/кг^2"}},
                 {"m", "Масса", {"Label7", "m = "}, "Edit4", UnitLabelSpec{"Label8", "кг"}},
             },
         .layout =

@@ -16,8 +16,8 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "dialogs/registry.h"
-#include "dialogs/worked_solution.h"
+#include "formulas/registry.h"
+#include "formulas/worked_solution.h"
 #include "program_fixture.h"
 #include "ui/design_font.h"
 #include "ui/designed_geometry.h"
@@ -25,7 +25,7 @@
 
 namespace {
 
-using dialogs::DialogTable;
+using formulas::DialogTable;
 
 QString Geometry(const QPoint &at, const QSize &size) {
     return QString("%1,%2 %3x%4").arg(at.x()).arg(at.y()).arg(size.width()).arg(size.height());
@@ -37,15 +37,15 @@ QString Face(const QString &family, int pixels, bool bold) {
 QString Face(const QFont &font) {
     return Face(font.families().join('|'), font.pixelSize(), font.bold());
 }
-QString Face(const dialogs::FontSpec &font) { return Face(font.face, font.pixelSize, font.bold); }
+QString Face(const formulas::FontSpec &font) { return Face(font.face, font.pixelSize, font.bold); }
 // A control's font, named by the designed face where its face is the one that the design
 // maps to (the installed face that stands in for the designed one, ui::DesignFont; a caption
 // may name faces besides for characters that one lacks), else by its own faces.
-QString Face(const QWidget *widget, const dialogs::FontSpec &designed) {
+QString Face(const QWidget *widget, const formulas::FontSpec &designed) {
     const auto firstFace = [](const QFont &font) {
         return Face(font.families().value(0), font.pixelSize(), font.bold());
     };
-    return firstFace(widget->font()) == firstFace(ui::DesignFont(designed)) ? Face(designed)
+    return firstFace(widget->font()) == firstFace(dialogs::DesignFont(designed)) ? Face(designed)
                                                                            : Face(widget->font());
 }
 
@@ -139,11 +139,11 @@ QStringList Design(const DialogTable &table) {
     QStringList look{"caption: " + QString::fromUtf8(table.caption)};
     look << "window: " + Geometry({table.window.left, table.window.top},
                                   {table.window.width, table.window.height});
-    const QColor background = table.background == dialogs::Background::White
+    const QColor background = table.background == formulas::Background::White
                                   ? QColor(Qt::white)
                                   : ui::DesignedPalette().color(QPalette::Light);
     look << "background: " + background.name();
-    for (const dialogs::ControlSpec &control : table.layout) {
+    for (const formulas::ControlSpec &control : table.layout) {
         const QString name = control.name;
         const QPoint at(control.geometry.left, control.geometry.top);
         const QSize size(control.geometry.width, control.geometry.height);
@@ -152,8 +152,8 @@ QStringList Design(const DialogTable &table) {
                          "button");
             continue;
         }
-        for (const dialogs::Quantity &q : table.quantities) {
-            const auto *box = dialogs::UnitBoxOf(q);
+        for (const formulas::Quantity &q : table.quantities) {
+            const auto *box = formulas::UnitBoxOf(q);
             if (name == q.label.name) look << Line(name, at, {}, q.label.caption, "label");
             if (name == q.field) look << Line(name, at, size, {}, "field");
             if (box && name == box->name) {
@@ -161,13 +161,13 @@ QStringList Design(const DialogTable &table) {
                 for (const char *item : box->items) items << item;
                 look << Line(name, at, size, items.join('|'), "box");
             }
-            if (!box && name == std::get<dialogs::UnitLabelSpec>(q.unit).name)
-                look << Line(name, at, {}, std::get<dialogs::UnitLabelSpec>(q.unit).text, "label");
+            if (!box && name == std::get<formulas::UnitLabelSpec>(q.unit).name)
+                look << Line(name, at, {}, std::get<formulas::UnitLabelSpec>(q.unit).text, "label");
         }
-        for (const dialogs::Constant &constant : table.constants)
+        for (const formulas::Constant &constant : table.constants)
             if (name == constant.label)
                 look << Line(name, at, {},
-                             QString::fromStdString(dialogs::ConstantShown(constant, kComma)),
+                             QString::fromStdString(formulas::ConstantShown(constant, kComma)),
                              "label");
     }
     look << "labels: " + Face(table.fonts.labels) << "fields: " + Face(table.fonts.fields)
@@ -177,8 +177,8 @@ QStringList Design(const DialogTable &table) {
     return look;
 }
 
-std::vector<const dialogs::ControlSpec *> InTabOrder(const DialogTable &table) {
-    std::vector<const dialogs::ControlSpec *> order;
+std::vector<const formulas::ControlSpec *> InTabOrder(const DialogTable &table) {
+    std::vector<const formulas::ControlSpec *> order;
     for (const auto &control : table.layout)
         if (control.tabOrder >= 0) order.push_back(&control);
     std::sort(order.begin(), order.end(), [](auto a, auto b) { return a->tabOrder < b->tabOrder; });
@@ -228,8 +228,8 @@ TEST_P(Looks, KeepEveryControlInTheClientAreaAndApartFromTheOthers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllDialogs, Looks,
-                         ::testing::ValuesIn(dialogs::Registry().begin(),
-                                             dialogs::Registry().end()),
+                         ::testing::ValuesIn(formulas::Registry().begin(),
+                                             formulas::Registry().end()),
                          [](const auto &info) { return std::string(info.param->name); });
 
 // The heat-of-combustion dialog as designed, typed out independently of its table.

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <algorithm>
 
-#include "dialogs/registry.h"
+#include "formulas/registry.h"
 #include "program_fixture.h"
 
 namespace {
@@ -13,12 +13,12 @@ namespace {
 // Every label of every dialog: a quantity label with help shows it in a box captioned
 // with the dialog; the other labels, those of units and constants, react to nothing.
 class Help : public ProgramTest,
-             public ::testing::WithParamInterface<const dialogs::DialogTable *> {};
+             public ::testing::WithParamInterface<const formulas::DialogTable *> {};
 
 TEST_P(Help, LabelsShowTheirHelpCaptionedWithTheDialog) {
-    const dialogs::DialogTable &table = *GetParam();
+    const formulas::DialogTable &table = *GetParam();
     open(table.name);
-    for (const dialogs::Quantity &quantity : table.quantities) {
+    for (const formulas::Quantity &quantity : table.quantities) {
         SCOPED_TRACE(quantity.label.name);
         recorder_->boxes.clear();
         user::Click(label(quantity.symbol.id));
@@ -30,13 +30,13 @@ TEST_P(Help, LabelsShowTheirHelpCaptionedWithTheDialog) {
             EXPECT_EQ(recorder_->boxes.front().text, QString::fromUtf8(quantity.label.help));
             EXPECT_EQ(recorder_->boxes.front().caption, QString::fromUtf8(table.caption));
         }
-        if (!dialogs::UnitBoxOf(quantity)) {
+        if (!formulas::UnitBoxOf(quantity)) {
             recorder_->boxes.clear();
             user::Click(unitLabel(quantity.symbol.id));
             EXPECT_TRUE(recorder_->boxes.empty());
         }
     }
-    for (const dialogs::Constant &constant : table.constants) {
+    for (const formulas::Constant &constant : table.constants) {
         recorder_->boxes.clear();
         user::Click(dialog_->findChild<QLabel *>(constant.label));
         EXPECT_TRUE(recorder_->boxes.empty()) << constant.label;
@@ -44,8 +44,8 @@ TEST_P(Help, LabelsShowTheirHelpCaptionedWithTheDialog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllDialogs, Help,
-                         ::testing::ValuesIn(dialogs::Registry().begin(),
-                                             dialogs::Registry().end()),
+                         ::testing::ValuesIn(formulas::Registry().begin(),
+                                             formulas::Registry().end()),
                          [](const auto &info) { return std::string(info.param->name); });
 
 struct TypingRow {
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(AllDialogs, Typing, ::testing::ValuesIn(kTyping), [](co
 });
 
 TEST(FirstFocus, GoesToTabOrderZero) {
-    for (const dialogs::DialogTable *table : dialogs::Registry()) {
+    for (const formulas::DialogTable *table : formulas::Registry()) {
         const auto first = std::find_if(table->layout.begin(), table->layout.end(),
                                         [](const auto &control) { return control.tabOrder == 0; });
         ASSERT_NE(first, table->layout.end()) << table->name;

@@ -13,7 +13,7 @@
 #include <random>
 
 #include "app/main_window.h"
-#include "dialogs/registry.h"
+#include "formulas/registry.h"
 #include "program_fixture.h"
 
 namespace {
@@ -88,7 +88,7 @@ protected:
 };
 
 TEST_F(Storm, LeavesEveryFieldAsTheRulesSay) {
-    for (const dialogs::DialogTable *table : dialogs::Registry()) tables.push_back(table->name);
+    for (const formulas::DialogTable *table : formulas::Registry()) tables.push_back(table->name);
     const int events = Setting("PHYSCALC_STORM_EVENTS", 3000);
     int passes = 0, clears = 0, failures = 0;
     // Keys reach whichever window has the focus, which need not be the dialog last opened.

@@ -8,7 +8,7 @@
 #include <QStyleOptionComboBox>
 #include <QTest>
 
-#include "dialogs/registry.h"
+#include "formulas/registry.h"
 #include "program_fixture.h"
 
 namespace {
@@ -32,10 +32,10 @@ bool HasRoom(const QComboBox *box, const QString &text) {
     return QFontMetrics(box->font()).horizontalAdvance(text) <= field.width();
 }
 
-class UnitTexts : public ProgramTest, public ::testing::WithParamInterface<const dialogs::DialogTable *> {};
+class UnitTexts : public ProgramTest, public ::testing::WithParamInterface<const formulas::DialogTable *> {};
 
 TEST_P(UnitTexts, ShowWholeInTheirBoxesAndLists) {
-    const dialogs::DialogTable &table = *GetParam();
+    const formulas::DialogTable &table = *GetParam();
     open(table.name);
     for (ui::UnitBox *b : dialog_->findChildren<ui::UnitBox *>()) {
         SCOPED_TRACE(b->objectName().toStdString());
@@ -61,7 +61,7 @@ TEST_P(UnitTexts, ShowWholeInTheirBoxesAndLists) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllDialogs, UnitTexts,
-                         ::testing::ValuesIn(dialogs::Registry().begin(), dialogs::Registry().end()),
+                         ::testing::ValuesIn(formulas::Registry().begin(), formulas::Registry().end()),
                          [](const auto &info) { return std::string(info.param->name); });
 
 }  // namespace

@@ -6,12 +6,12 @@
 
 #include "app/application.h"
 #include "app/main_window.h"
-#include "dialogs/registry.h"
+#include "formulas/registry.h"
 
 const numbers::NumberFormat kComma(U',');
 
 dialogs::FormulaDialog &DialogNamed(app::Program &program, const char *table) {
-    if (const dialogs::DialogTable *found = dialogs::FindTable(table)) return program.dialog(*found);
+    if (const formulas::DialogTable *found = formulas::FindTable(table)) return program.dialog(*found);
     throw std::invalid_argument(std::string("no dialog ") + table);
 }
 
@@ -49,9 +49,9 @@ std::string Where(const dialogs::FormulaDialog &dialog, std::string_view symbol)
     return std::string(dialog.table().name) + ": " + std::string(symbol);
 }
 
-const dialogs::Quantity &QuantityOf(const dialogs::FormulaDialog &dialog,
+const formulas::Quantity &QuantityOf(const dialogs::FormulaDialog &dialog,
                                     std::string_view symbol) {
-    if (const auto *quantity = dialogs::FindQuantity(dialog.table(), symbol)) return *quantity;
+    if (const auto *quantity = formulas::FindQuantity(dialog.table(), symbol)) return *quantity;
     throw std::invalid_argument(Where(dialog, symbol) + " is no quantity of the table");
 }
 
@@ -69,7 +69,7 @@ QLineEdit *FieldOf(const dialogs::FormulaDialog &dialog, std::string_view symbol
 }
 
 ui::UnitBox *BoxOf(const dialogs::FormulaDialog &dialog, std::string_view symbol) {
-    const auto *box = dialogs::UnitBoxOf(QuantityOf(dialog, symbol));
+    const auto *box = formulas::UnitBoxOf(QuantityOf(dialog, symbol));
     if (!box) throw std::invalid_argument(Where(dialog, symbol) + " has a fixed unit, no box");
     return Child<ui::UnitBox>(dialog, box->name);
 }
@@ -79,7 +79,7 @@ QLabel *LabelOf(const dialogs::FormulaDialog &dialog, std::string_view symbol) {
 }
 
 QLabel *UnitLabelOf(const dialogs::FormulaDialog &dialog, std::string_view symbol) {
-    const auto *unit = std::get_if<dialogs::UnitLabelSpec>(&QuantityOf(dialog, symbol).unit);
+    const auto *unit = std::get_if<formulas::UnitLabelSpec>(&QuantityOf(dialog, symbol).unit);
     if (!unit) throw std::invalid_argument(Where(dialog, symbol) + " has a unit box, no label");
     return Child<QLabel>(dialog, unit->name);
 }
