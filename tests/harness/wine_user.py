@@ -8,7 +8,6 @@ in another locale would change the settings of the program under test.
 import contextlib
 import os
 import subprocess
-import sys
 
 from . import dialog_facts
 from .desktop import StepFailed, wait_for
