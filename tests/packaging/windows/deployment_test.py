@@ -31,7 +31,7 @@ import sys
 from installation import Installation
 from installer_test import (ALL_USERS_FOLDER, BUSY, DONE, NO_RIGHTS, SCHOOL_FOLDER, USERS_MAY_WRITE,
                             main, own_folder, windows_path)
-from wine_prefix import LOCALE, NAME, StepFailed, run_on, timed
+from harness.wine_prefix import LOCALE, NAME, StepFailed, run_on, timed
 
 RESTART = 3010
 

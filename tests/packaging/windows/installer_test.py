@@ -28,7 +28,7 @@ import subprocess
 import sys
 
 from installation import Installation
-from wine_prefix import NAME, Desktop, Prefix, StepFailed, differences, run_on, timed, wait_for, warm
+from harness.wine_prefix import NAME, Desktop, Prefix, StepFailed, differences, run_on, timed, wait_for, warm
 
 OLD_VERSION = "0.9.0"
 ALL_USERS_FOLDER = r"C:\Program Files\physcalc"
@@ -344,7 +344,7 @@ CASES = {
 
 
 def main(case, template, work, installer, program_folder, version, *makensis, cases=CASES):
-    with Prefix(template, work) as prefix, Desktop() as desktop:
+    with Prefix.copy_of(template, work) as prefix, Desktop() as desktop:
         warm(desktop, prefix)
         cases[case](Run(prefix, desktop, installer, program_folder, version, makensis))
     print(f"{case}: passed")

@@ -22,7 +22,7 @@ import sys
 import threading
 import zipfile
 
-from wine_prefix import Prefix, StepFailed
+from harness.wine_prefix import Prefix, StepFailed
 
 PASSWORD = "пароль школы"
 TSA_NAME = "physcalc test TSA"
@@ -147,7 +147,7 @@ def main(work, template, osslsigncode, build_cert, folder, zip_path, installer, 
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
     failures = []
-    with Prefix(template, os.path.join(work, "wine")) as prefix:
+    with Prefix.copy_of(template, os.path.join(work, "wine")) as prefix:
         if build_cert.partition("=")[2]:
             print("the build is configured with a certificate: its own packages are signed")
         else:
