@@ -60,8 +60,7 @@ def lock(run):
             raise StepFailed(f"{what} gave up after {seconds:.1f} s, before the wait was over")
     installation.check_files(run.program_folder)
     installation.check_shortcuts(False)
-    run.press(caption, "Escape")
-    run.press(caption, "Return", box=True)  # "Вы действительно хотите отменить установку?"
+    run.prefix.stop()  # the interactive installer with it, which has changed nothing
     interactive.wait(60)
     installation.check_entry(run.version)
 
