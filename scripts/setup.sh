@@ -4,10 +4,11 @@
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# What building and running the program needs.
+# What building and running the program needs; Qt's own texts (a field's context menu) come
+# in Russian from qt6-translations-l10n, which the Windows build ships too.
 program_packages=(
   cmake g++ make pkg-config
-  qt6-base-dev libgl-dev libxcb1-dev libjpeg62-turbo-dev
+  qt6-base-dev libgl-dev libxcb1-dev libjpeg62-turbo-dev qt6-translations-l10n
   fonts-liberation fonts-dejavu-core fontconfig
 )
 # What the tests and the benchmarks need besides.
@@ -18,6 +19,8 @@ test_packages=(
   lintian devscripts rpm rpmlint qt6-gtk-platformtheme adwaita-qt6
   weston qt6-wayland
 )
+# What a WebAssembly build of the layers without Qt needs (cmake/Emscripten.cmake).
+web_packages=(emscripten nodejs node-acorn)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
