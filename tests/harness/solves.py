@@ -6,7 +6,7 @@ the item at an index), what is typed into which quantity's field, the quantity t
 writes and the text it writes. Quantities are named by their symbols; numbers are written
 with "," and read with the locale's separator.
 """
-from desktop import StepFailed
+from .desktop import StepFailed
 
 # By table name: worked numbers of school problems.
 HAND_WRITTEN = {
@@ -128,7 +128,7 @@ def solve_of(dialog):
     solve = HAND_WRITTEN.get(dialog["name"]) or dialog["derivedSolve"]
     if solve["expect"] is None:
         raise StepFailed(f"{dialog['name']} fails on the solve made from its table: "
-                         "give it a hand-written one in tests/e2e/solves.py")
+                         "give it a hand-written one in tests/harness/solves.py")
     return solve
 
 
