@@ -8,7 +8,7 @@
 # their tools, and which cases skipped as known. A pass that fails does not stop the next. A
 # pass whose build has no test that the arguments choose says so and runs none; the status is
 # 1 when any pass failed, or when no pass ran a test. Under CI (CI=true) a pass fails when its
-# build left tests out for want of a tool that this script installs.
+# build leaves a test out for want of a tool: its configuration fails.
 set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
 source "$top/scripts/setup.sh"
@@ -29,16 +29,16 @@ for ((i = 0; i < ${#arguments[@]}; ++i)); do
 done
 
 failed=() ran=() ran_none=()
-# pass NAME BUILD-FUNCTION FOLDER CMAKE-OPTION...: builds the folder and runs its tests.
+# pass NAME FOLDER [--windows] CMAKE-OPTION...: builds the folder and runs its tests.
 pass() {
-  local name=$1 build=$2 folder=$3 sound=true
-  shift 3
+  local name=$1 folder=$2 sound=true
+  shift 2
   echo "== $name"
-  if ! "$build" "$folder" "${targets[@]}" "$@"; then
+  if ! build_into "$folder" "${targets[@]}" "$@"; then
     failed+=("$name")
     return 0
   fi
-  tests_left_out "$folder" || sound=false
+  tests_left_out "$folder"
   if ((${#arguments[@]})) && [ "$(tests_chosen "$folder" "${arguments[@]}")" = 0 ]; then
     echo "Ran no test: no test of $folder/ matches ${arguments[*]} (ctest -N there lists them)"
     ran_none+=("$name")
@@ -52,15 +52,15 @@ pass() {
   $sound || failed+=("$name")
 }
 
-pass "as built for users" build_into build -DBUILD_TESTING=ON
+pass "as built for users" build -DBUILD_TESTING=ON
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export LSAN_OPTIONS="suppressions=$top/tests/leaks.supp"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-pass "under the sanitizers" build_into build-sanitize -DBUILD_TESTING=ON -DPHYSCALC_SANITIZE=ON
+pass "under the sanitizers" build-sanitize -DBUILD_TESTING=ON -DPHYSCALC_SANITIZE=ON
 unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
 
-pass "built for Windows, under Wine" build_windows_into build-windows -DBUILD_TESTING=ON
+pass "built for Windows, under Wine" build-windows --windows -DBUILD_TESTING=ON
 
 pass "the page, in WebAssembly" build_web_into build-web -DBUILD_TESTING=ON
 

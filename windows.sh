@@ -9,7 +9,7 @@ install_packages "${program_packages[@]}" "${windows_packages[@]}"
 # A new build folder gets no tests; one configured with them keeps them.
 options=()
 [ -f "$top/build-windows/CMakeCache.txt" ] || options=(-DBUILD_TESTING=OFF)
-build_windows_into build-windows "${options[@]}"
+build_into build-windows --windows "${options[@]}"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$top/build-windows/CMakeCache.txt")
 echo "Made, with their sizes:"
 for made in physcalc "physcalc-$version-windows-x64.zip" "physcalc-$version-setup-x64.exe"; do

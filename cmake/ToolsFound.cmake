@@ -2,7 +2,9 @@
 # found. What was left out is said at configuration and written to tests-left-out.txt in the
 # build tree, which ./test.sh prints: one line a group of tests, its fields separated by tabs,
 #   tests/e2e/CMakeLists.txt  X_DESKTOP  xdotool  xclip
-# the file that gates the group, the group's variable and what it lacks.
+# the file that gates the group, the group's variable and what it lacks. Under CI (CI=true in
+# the environment at configuration) every test must run, so a test left out fails the
+# configuration: ./test.sh installs every tool they need.
 set(PHYSCALC_TESTS_LEFT_OUT ${CMAKE_BINARY_DIR}/tests-left-out.txt)
 file(WRITE ${PHYSCALC_TESTS_LEFT_OUT} "")
 
@@ -12,6 +14,10 @@ function(physcalc_tests_left_out variable)
   list(JOIN ARGN ", " missing)
   message(STATUS "Not registered: the ${variable} tests, which need ${missing}")
   file(RELATIVE_PATH place ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_LIST_FILE})
+  if("$ENV{CI}" STREQUAL "true")
+    message(SEND_ERROR "Under CI every test runs, but the ${variable} tests of ${place} "
+                       "are left out for want of ${missing}")
+  endif()
   list(JOIN ARGN "\t" missing)
   file(APPEND ${PHYSCALC_TESTS_LEFT_OUT} "${place}\t${variable}\t${missing}\n")
 endfunction()

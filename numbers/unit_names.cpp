@@ -40,6 +40,8 @@ constexpr BaseUnit kBaseUnits[] = {
     {"л", "литр"},
     {"Тл", "тесла"},
     {"Вб", "вебер"},
+    // How many times: the unit label of a magnification, which has no unit of its own.
+    {"раз", "раз"},
 };
 
 constexpr std::pair<std::string_view, std::string_view> kPrefixes[] = {

@@ -47,16 +47,23 @@ russian_locale() {
   as_root locale-gen >/dev/null
 }
 
-# build_into FOLDER [--target TARGET]... [CMAKE OPTION]...: configures the folder with the
-# options, which takes a moment and applies options that changed since the last time, then
-# builds the targets (all when none is named).
+# build_into FOLDER [--windows] [--target TARGET]... [CMAKE OPTION]...: configures the folder
+# with the options, which takes a moment and applies options that changed since the last
+# time, then builds the targets (all when none is named). With --windows the folder is built
+# for Windows (scripts/windows_setup.sh, sourced too, gives how).
 build_into() {
-  local folder="$top/$1" targets=()
+  local folder="$top/$1" targets=() platform=()
   shift
-  while [ "${1-}" = --target ]; do
-    targets+=(--target "$2")
-    shift 2
+  while [ "${1-}" = --target ] || [ "${1-}" = --windows ]; do
+    if [ "$1" = --windows ]; then
+      windows_configuration "$folder" || return 1
+      platform=("${windows_cmake_options[@]}")
+      shift
+    else
+      targets+=(--target "$2")
+      shift 2
+    fi
   done
-  cmake -S "$top" -B "$folder" "$@" >/dev/null &&
+  cmake -S "$top" -B "$folder" "${platform[@]}" "$@" >/dev/null &&
     cmake --build "$folder" --parallel "$(nproc)" "${targets[@]}"
 }

@@ -8,7 +8,7 @@
 windows_packages=(
   g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 nasm ninja-build
   wine fonts-wine dpkg-dev googletest
-  nsis osslsigncode icoutils librsvg2-bin zip unzip openssl
+  nsis osslsigncode icoutils librsvg2-bin zip unzip openssl p7zip-full
 )
 
 windows_cache=${PHYSCALC_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/physcalc}
@@ -103,6 +103,9 @@ windows_library() {
     windows_build_library "$prefix" "$origin" "$@" >&2 ||
       { echo "Building $name for Windows failed" >&2; return 1; }
   fi
+  # What the folder was built from, for the build to read there: the origin on the first line,
+  # an option a line (packaging/windows/ names Qt's in the licence notes it ships).
+  printf '%s\n' "$origin" "$@" >"$prefix/built-from.txt"
   echo "$prefix"
 }
 
@@ -153,24 +156,17 @@ windows_sources() {
   (cd "$folder" && dpkg-source --no-check -x ./*.dsc >/dev/null 2>&1)
 }
 
-# build_windows_into FOLDER [--target TARGET]... [CMAKE OPTION]...: as build_into, for
-# Windows, with the libraries of the cache; a tree configured with other libraries' folders
-# is configured afresh.
-build_windows_into() {
+# windows_configuration FOLDER: sets windows_cmake_options to what configures the build folder
+# for Windows: the toolchain, Ninja, and the libraries of the cache, built first where they
+# are not. A tree configured with other libraries' folders is configured afresh.
+windows_configuration() {
   local folder=$1 prefixes
-  shift
   prefixes=$(windows_prefixes) || return 1
-  local cache="$top/$folder/CMakeCache.txt"
+  local cache="$folder/CMakeCache.txt"
   if [ -f "$cache" ] && ! grep -qxF "PHYSCALC_WINDOWS_PREFIX:UNINITIALIZED=$prefixes" "$cache" &&
      ! grep -qxF "PHYSCALC_WINDOWS_PREFIX:STRING=$prefixes" "$cache"; then
     rm -f "$cache"
   fi
-  local targets=()
-  while [ "${1-}" = --target ]; do
-    targets+=(--target "$2")
-    shift 2
-  done
-  cmake -S "$top" -B "$top/$folder" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$windows_toolchain" \
-    "-DPHYSCALC_WINDOWS_PREFIX:STRING=$prefixes" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null &&
-    cmake --build "$top/$folder" --parallel "$(nproc)" "${targets[@]}"
+  windows_cmake_options=(-G Ninja -DCMAKE_TOOLCHAIN_FILE="$windows_toolchain"
+                         "-DPHYSCALC_WINDOWS_PREFIX:STRING=$prefixes" -DCMAKE_BUILD_TYPE=Release)
 }

@@ -26,9 +26,13 @@ HWND NativeWindow(const QWindow *window) {
 //   again.
 // - A click on another window of the program, or its taskbar button, which activates it,
 //   brings the box to the front, as Windows does for the popup of the window clicked.
+// - The box that Windows hides with its owner (minimised, by Win+M too: SW_PARENTCLOSING) and
+//   shows again with it is not closing: the windows stay disabled, and the box modal.
+// A guard made while another stands keeps that one's state and gives it back as it ends.
 class ErrorBoxGuard {
 public:
-    ErrorBoxGuard(HWND owner, const QRect &monitor) : owner_(owner), monitor_(monitor) {
+    ErrorBoxGuard(HWND owner, const QRect &monitor)
+        : owner_(owner), monitor_(monitor), previous_(current_) {
         EnumThreadWindows(GetCurrentThreadId(), &ErrorBoxGuard::Disable,
                           reinterpret_cast<LPARAM>(&disabled_));
         current_ = this;
@@ -39,9 +43,13 @@ public:
     ~ErrorBoxGuard() {
         UnhookWindowsHookEx(messageHook_);
         UnhookWindowsHookEx(windowHook_);
-        current_ = nullptr;
+        current_ = previous_;
         enableAll();
     }
+
+    // Whether an error box stands: a failure meanwhile (possible through UI Automation, which
+    // reaches a window that is disabled only for Windows' own input) shows no second one.
+    static bool Standing() { return current_ != nullptr; }
     ErrorBoxGuard(const ErrorBoxGuard &) = delete;
     ErrorBoxGuard &operator=(const ErrorBoxGuard &) = delete;
 
@@ -70,13 +78,17 @@ private:
     }
 
     // Messages sent to the program's windows: the box about to be hidden, which it is before
-    // it is destroyed; a click on a disabled window (Windows asks it for its cursor with
-    // HTERROR and the button pressed) or its activation.
+    // it is destroyed, unless its owner hides it; a click on a disabled window (Windows asks
+    // it for its cursor with HTERROR and the button pressed) or its activation.
     static LRESULT CALLBACK MessageHook(int code, WPARAM wParam, LPARAM lParam) {
         const auto *sent = reinterpret_cast<const CWPSTRUCT *>(lParam);
         ErrorBoxGuard *guard = code == HC_ACTION ? current_ : nullptr;
+        if (guard && sent->hwnd == guard->box_ && sent->message == WM_SHOWWINDOW &&
+            (sent->lParam == SW_PARENTCLOSING || sent->lParam == SW_PARENTOPENING))
+            guard->hiddenWithOwner_ = sent->lParam == SW_PARENTCLOSING;
         if (guard && sent->hwnd == guard->box_ && sent->message == WM_WINDOWPOSCHANGING &&
-            reinterpret_cast<const WINDOWPOS *>(sent->lParam)->flags & SWP_HIDEWINDOW)
+            reinterpret_cast<const WINDOWPOS *>(sent->lParam)->flags & SWP_HIDEWINDOW &&
+            !guard->hiddenWithOwner_)
             guard->handBackToOwner();
         if (guard && guard->disabled(sent->hwnd)) {
             const UINT button = HIWORD(sent->lParam);
@@ -128,11 +140,13 @@ private:
     static inline ErrorBoxGuard *current_ = nullptr;
     const HWND owner_;
     const QRect monitor_;  // the work area, in the screen's own pixels
+    ErrorBoxGuard *const previous_;
     std::vector<HWND> disabled_;
     HHOOK windowHook_ = nullptr;
     HHOOK messageHook_ = nullptr;
     HWND box_ = nullptr;
     bool centred_ = false;
+    bool hiddenWithOwner_ = false;
 };
 
 // The work area of the window's monitor, in the screen's own pixels.
@@ -156,7 +170,7 @@ bool ShowSystemBox(const BoxRequest &request) {
         // Owned by its dialog, which Windows disables while the box is open; the main window
         // and the other dialogs stay usable.
         MessageBoxW(owner, text, caption, MB_OK | MB_APPLMODAL);
-    } else {
+    } else if (!ErrorBoxGuard::Standing()) {
         const HWND active = owner ? owner : NativeWindow(TaskbarButtonWindow());
         const ErrorBoxGuard guard(active, WorkAreaOf(active));
         MessageBoxW(active, text, caption, MB_OK | MB_ICONSTOP | MB_APPLMODAL);

@@ -2,10 +2,14 @@
 ;   makensis -INPUTCHARSET UTF8 -DVERSION=1.0.0 -DFILES=files.nsh -DICON=physcalc.ico \
 ;            "-DCOPYRIGHT=Copyright (c) ..." -DOUTFILE=setup.exe [-DSIGN=COMMAND] installer.nsi
 ; FILES is written by make_folder.cmake: what the installer puts in and its uninstaller takes out.
+; PLUGINS, when given, is a folder of the NSIS plug-ins the script uses, which are taken from
+; there (signed copies: packages.cmake).
 ; SIGN, when given, is the start of a command that signs the file named after it (sign.cmake
 ; with its settings): the uninstaller is signed with it before it goes into the installer.
 ; ACCOUNT_TYPE replaces the account's type ("Admin", "User") with a fixed one, for testing what
 ; a run without administrator rights decides: Wine runs every program with them.
+; LEFTOVER_FOLDER replaces the temporary folder where the uninstaller puts the copy of itself
+; that removes its file (leftover.nsh), for testing a copy that cannot start.
 ;
 ; Installs for all users (Program Files) or for the current user (%LOCALAPPDATA%\Programs),
 ; by /AllUsers or /CurrentUser, else for all users with administrator rights and for the
@@ -13,23 +17,32 @@
 ; folder of a first install; an upgrade keeps the installed version's mode and folder.
 ; /DesktopShortcut adds a desktop shortcut; an upgrade keeps one that is there. /S: silently.
 ;
-; Exit statuses, the installer's and the uninstaller's:
+; Exit statuses, the installer's and the uninstaller's. Deployment tools (SCCM, Intune) know
+; 0, 1618 and 3010 (besides 1641 and 1707) and try 1618 again soon; any other is a failure.
 !define STATUS_CANCELLED 1     ; the user cancelled (2 stays NSIS's own: any other failure)
-!define STATUS_RUNNING 3       ; physcalc runs from the folder; nothing was changed
 !define STATUS_NO_RIGHTS 4     ; the installation for all users needs administrator rights
 !define STATUS_BAD_OPTION 5    ; an unknown option, or two that contradict each other
-!define STATUS_NOT_WRITABLE 6  ; the folder cannot be written
+!define STATUS_NOT_WRITABLE 6  ; the folder cannot be written, or its rights cannot be set
 !define STATUS_OTHER_FOLDER 7  ; physcalc is installed elsewhere, or another copy is there
+!define STATUS_USERS_MAY_WRITE 8 ; users may change the installed copy: its uninstaller is not run
+!define STATUS_BUSY 1618       ; physcalc runs from the folder, or another of its setups runs;
+                               ; nothing was changed
+!define STATUS_RESTART 3010    ; removed; the uninstaller's file and the folder go at the restart
 
 Target amd64-unicode
 SetCompressor /SOLID lzma
 ManifestDPIAware true
+ManifestDPIAwareness "PerMonitorV2,System"
 RequestExecutionLevel highest
 
 !define NAME "Вычисление физических формул"
 !define PUBLISHER "The physcalc developers"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\physcalc"
 !define SHORTCUT "${NAME}.lnk"
+
+!ifdef PLUGINS
+  !addplugindir /amd64-unicode "${PLUGINS}"
+!endif
 
 Name "${NAME}"
 OutFile "${OUTFILE}"
@@ -46,12 +59,20 @@ VIAddVersionKey /LANG=1049 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1049 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=1049 "LegalCopyright" "${COPYRIGHT}"
 
+!macro STOP STATUS
+  SetErrorLevel ${STATUS}
+  Quit
+!macroend
+!define Stop "!insertmacro STOP"
+
 !include MUI2.nsh
 !include LogicLib.nsh
 !include FileFunc.nsh
 !include nsDialogs.nsh
 !include "${FILES}"
 !include command_line.nsh
+!include setup_lock.nsh
+!include permissions.nsh
 !include leftover.nsh
 
 Var Administrator   ; 1 when the process has administrator rights
@@ -62,6 +83,7 @@ Var Other           ; the folder of the copy installed in the other mode, or ""
 Var RemoveOther     ; 1 when that copy goes first
 Var WantsDesktopShortcut
 Var AllUsersButton
+Var InSetup         ; the uninstaller's: 1 when an installer runs it
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
@@ -80,6 +102,9 @@ Page custom ModePage ModePageLeave
 !insertmacro MUI_LANGUAGE "Russian"
 
 LangString RUNNING ${LANG_RUSSIAN} "Программа «${NAME}» запущена из папки $0. Закройте её и нажмите «Повтор»."
+LangString BUSY ${LANG_RUSSIAN} "Идёт другая установка или удаление программы «${NAME}». Дождитесь её окончания и нажмите «Повтор»."
+LangString USERS_MAY_WRITE ${LANG_RUSSIAN} "Файлы программы «${NAME}» в папке $0 могут изменять все пользователи компьютера, поэтому её программу удаления нельзя запускать с правами администратора. Удалите папку $0 вручную."
+LangString RIGHTS_NOT_SET ${LANG_RUSSIAN} "Не удалось запретить пользователям изменять файлы в папке $0. Выберите другую папку."
 LangString BAD_OPTION ${LANG_RUSSIAN} "Неизвестный или противоречивый параметр: $0.$\r$\nПараметры установки: /S, /AllUsers или /CurrentUser, /DesktopShortcut и последним /D=ПАПКА."
 LangString UN_BAD_OPTION ${LANG_RUSSIAN} "Неизвестный параметр: $0.$\r$\nПараметр программы удаления: /S."
 LangString NO_RIGHTS ${LANG_RUSSIAN} "Установка для всех пользователей компьютера требует прав администратора. Запустите установку от имени администратора или установите программу только для себя (/CurrentUser)."
@@ -96,12 +121,6 @@ LangString MODE_SUBTITLE ${LANG_RUSSIAN} "Выберите, кто сможет 
 LangString MODE_TEXT ${LANG_RUSSIAN} "Программу можно установить для всех пользователей этого компьютера или только для вас."
 LangString MODE_ALL_USERS ${LANG_RUSSIAN} "Для всех пользователей (в папку Program Files)"
 LangString MODE_CURRENT_USER ${LANG_RUSSIAN} "Только для меня (в папку моего профиля)"
-
-!macro STOP STATUS
-  SetErrorLevel ${STATUS}
-  Quit
-!macroend
-!define Stop "!insertmacro STOP"
 
 ; FolderWithoutSlash VARIABLE: folders are compared without a trailing backslash.
 !macro FOLDER_WITHOUT_SLASH VARIABLE
@@ -142,7 +161,7 @@ Function ${PREFIX}WaitUntilClosed
     FileOpen $1 "$0\physcalc.exe" a
     IfErrors 0 writable
     MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(RUNNING)" /SD IDCANCEL IDRETRY retry
-    ${Stop} ${STATUS_RUNNING}
+    ${Stop} ${STATUS_BUSY}
   writable:
     FileClose $1
   closed:
@@ -166,13 +185,41 @@ Function CheckWritable
   Delete "$0"
 FunctionEnd
 
+; RefuseUntrustedCopy FOLDER: stops before the uninstaller of a copy for all users is run with
+; this installer's rights, where users may have changed it.
+!macro REFUSE_UNTRUSTED_COPY_FUNCTION PREFIX
+Function ${PREFIX}RefuseUntrustedCopy
+  Exch $0
+  Push $1
+  Push $2
+  ${ForEach} $1 0 1 + 1
+    ${If} $1 = 0
+      Push $0
+    ${Else}
+      Push "$0\uninstall.exe"
+    ${EndIf}
+    Call ${PREFIX}UsersMayWrite
+    Pop $2
+    ${If} $2 == 1
+      MessageBox MB_OK|MB_ICONSTOP "$(USERS_MAY_WRITE)" /SD IDOK
+      ${Stop} ${STATUS_USERS_MAY_WRITE}
+    ${EndIf}
+  ${Next}
+  Pop $2
+  Pop $1
+  Pop $0
+FunctionEnd
+!macroend
+!insertmacro REFUSE_UNTRUSTED_COPY_FUNCTION ""
+!insertmacro REFUSE_UNTRUSTED_COPY_FUNCTION "un."
+
 ; RemoveCopy FOLDER: runs the uninstaller of the copy there in place and waits for it; its
-; failure stops the install with its status.
+; failure stops the install with its status. It runs under this installer's lock.
 Function RemoveCopy
   Exch $0
   Push $1
   ${If} ${FileExists} "$0\uninstall.exe"
-    ExecWait '"$0\uninstall.exe" /S _?=$0' $1
+    ExecWait '"$0\uninstall.exe" /S /InSetup _?=$0' $1
     ${If} $1 <> 0
       ${Stop} $1
     ${EndIf}
@@ -194,6 +241,16 @@ Section "!${NAME}" SectionProgram
   ${EndIf}
   Call CheckWritable
   ${If} $RemoveOther == 1
+  ${AndIf} $Mode == CurrentUser
+    Push $Other
+    Call RefuseUntrustedCopy
+  ${EndIf}
+  ${If} $Installed != ""
+  ${AndIf} $Mode == AllUsers
+    Push $Installed
+    Call RefuseUntrustedCopy
+  ${EndIf}
+  ${If} $RemoveOther == 1
     Push $Other
     Call RemoveCopy
   ${EndIf}
@@ -201,6 +258,9 @@ Section "!${NAME}" SectionProgram
   ${If} $Installed != ""
     Push $Installed
     Call RemoveCopy
+  ${EndIf}
+  ${If} $Mode == AllUsers
+    Call GiveFolderProgramFilesRights
   ${EndIf}
 
   !insertmacro PhyscalcInstallFiles
@@ -221,12 +281,30 @@ Section "!${NAME}" SectionProgram
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
 
+; GiveFolderProgramFilesRights: a folder for all users outside Program Files gets its rights
+; before the files go in, which then inherit them.
+Function GiveFolderProgramFilesRights
+  Push $INSTDIR
+  Call UnderProgramFiles
+  Pop $0
+  ${If} $0 == 0
+    CreateDirectory "$INSTDIR"
+    Push $INSTDIR
+    Call GiveProgramFilesRights
+    Pop $0
+    ${If} $0 == 0
+      StrCpy $0 $INSTDIR
+      MessageBox MB_OK|MB_ICONSTOP "$(RIGHTS_NOT_SET)" /SD IDOK
+      ${Stop} ${STATUS_NOT_WRITABLE}
+    ${EndIf}
+  ${EndIf}
+FunctionEnd
+
 Section /o "Ярлык на рабочем столе" SectionDesktop
   CreateShortcut "$DESKTOP\${SHORTCUT}" "$INSTDIR\physcalc.exe"
 SectionEnd
 
 Function .onInit
-  Call TakeSetupLock
   !insertmacro ACCOUNT_RIGHTS
   StrCpy $WantsDesktopShortcut 0
   StrCpy $Mode ""
@@ -253,6 +331,7 @@ Function .onInit
       Call RefuseOption
     ${EndIf}
   ${Loop}
+  Call WaitForOtherSetups
   Call CheckGivenFolder
 
   ${If} $Mode == ""
@@ -455,6 +534,7 @@ FunctionEnd
 ; already gone), it removes the folder's files alone.
 Function un.onInit
   StrCpy $Mode ""
+  StrCpy $InSetup 0
   ${FolderWithoutSlash} $INSTDIR
   ${CommandLineWords}
   ${Do}
@@ -465,6 +545,8 @@ Function un.onInit
     ${ElseIf} $0 == "/S"
       SetSilent silent
     ${ElseIf} $0 == "/NCRC"
+    ${ElseIf} $0 == "/InSetup"  ; run by an installer, which holds the lock
+      StrCpy $InSetup 1
     ${ElseIf} $1 == "/Leftover="
       StrCpy $0 $0 "" 10
       Push $0
@@ -475,6 +557,9 @@ Function un.onInit
       ${Stop} ${STATUS_BAD_OPTION}
     ${EndIf}
   ${Loop}
+  ${If} $InSetup == 0
+    Call un.WaitForOtherSetups
+  ${EndIf}
   !insertmacro ACCOUNT_RIGHTS
   ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
   ReadRegStr $1 HKCU "${UNINSTALL_KEY}" "InstallLocation"
@@ -482,14 +567,45 @@ Function un.onInit
   ${FolderWithoutSlash} $1
   ${If} $0 == $INSTDIR
     ${If} $Administrator != 1
+      ; From Settings a standard user is asked for an administrator's password, as Windows
+      ; asks for any program that needs the rights.
+      ${IfNot} ${Silent}
+      ${AndIf} $InSetup == 0
+        Call un.RunAsAdministrator
+      ${EndIf}
       MessageBox MB_OK|MB_ICONSTOP "$(UN_NO_RIGHTS)" /SD IDOK
       ${Stop} ${STATUS_NO_RIGHTS}
     ${EndIf}
     StrCpy $Mode AllUsers
     SetShellVarContext all
+    Push $INSTDIR
+    Call un.RefuseUntrustedCopy
   ${ElseIf} $1 == $INSTDIR
     StrCpy $Mode CurrentUser
     SetShellVarContext current
+  ${EndIf}
+FunctionEnd
+
+; un.RunAsAdministrator: runs this uninstaller again with an administrator's rights (UAC asks
+; for them), under this process's lock, and ends with its status once it has ended; returns
+; when it could not be started. Cancelled by the user, it ends with STATUS_CANCELLED.
+!define SEE_MASK_NOCLOSEPROCESS 0x40
+!define ERROR_CANCELLED 1223
+Function un.RunAsAdministrator
+  ; SHELLEXECUTEINFOW, 64-bit, shown normally (1); the process's handle at byte 104.
+  System::Call '*(i 112, i ${SEE_MASK_NOCLOSEPROCESS}, p $HWNDPARENT, w "runas", w "$EXEPATH", w "/InSetup _?=$INSTDIR", p 0, i 1, i 0, p 0, p 0, p 0, p 0, i 0, i 0, p 0, p 0) p .r2'
+  System::Call 'shell32::ShellExecuteExW(p r2) i .r3 ?e'
+  Pop $4
+  System::Call '*$2(i, i, p, p, p, p, p, i, i, p, p, p, p, i, i, p, p .r5)'
+  System::Free $2
+  ${If} $3 <> 0
+  ${AndIf} $5 P<> 0
+    System::Call 'kernel32::WaitForSingleObject(p r5, i -1)'
+    System::Call 'kernel32::GetExitCodeProcess(p r5, *i .r6)'
+    System::Call 'kernel32::CloseHandle(p r5)'
+    ${Stop} $6
+  ${ElseIf} $4 = ${ERROR_CANCELLED}
+    ${Stop} ${STATUS_CANCELLED}
   ${EndIf}
 FunctionEnd
 

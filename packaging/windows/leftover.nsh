@@ -1,41 +1,29 @@
-; The uninstaller's own file, and the lock that every installer takes.
+; The uninstaller's own file.
 ;
 ; The uninstall entry runs the uninstaller from the install folder with _?=, so that whoever
 ; runs it waits for the whole uninstall and gets its real status. Windows never deletes the
 ; file of a program that runs, so the uninstaller removes everything else, then leaves its own
 ; file and the then empty folder to a copy of itself in the temporary folder: the copy waits
-; until the uninstaller has ended (a handle of it, inherited), takes the lock and removes them,
-; unless an installation has meanwhile taken the folder again. Each installer holds the lock
-; from its start to its end, so an install started the moment an uninstall returns waits for
-; the copy instead of racing it. (The lock of another account that this one may not open, a
-; standard user's beside SYSTEM's, is not waited for: their installations never share a folder.)
-
-!define SETUP_LOCK "Global\physcalc-setup"
-!define SYNCHRONIZE 0x00100000
-
-; TakeSetupLock: waits for the lock, which is held until this process ends.
-!macro TAKE_SETUP_LOCK_FUNCTION PREFIX
-Function ${PREFIX}TakeSetupLock
-  Push $0
-  System::Call 'kernel32::CreateMutexW(p 0, i 0, w "${SETUP_LOCK}") p .r0'
-  ${If} $0 P<> 0
-    System::Call 'kernel32::WaitForSingleObject(p r0, i -1)'
-  ${EndIf}
-  Pop $0
-FunctionEnd
-!macroend
-!insertmacro TAKE_SETUP_LOCK_FUNCTION ""
-!insertmacro TAKE_SETUP_LOCK_FUNCTION "un."
+; until the uninstaller has ended (a handle of it, inherited), takes the setup lock and removes
+; them, unless an installation has meanwhile taken the folder again; an install started the
+; moment an uninstall returns waits for the copy instead of racing it. Where the copy cannot
+; start (a policy that lets no program run from the temporary folder), Windows removes them at
+; its next restart, and the uninstaller's status says so. A copy that cannot have the lock
+; within the wait leaves them to the setup that holds it.
 
 ; un.LeaveOwnFileToCopy: starts the copy that removes $INSTDIR\uninstall.exe and $INSTDIR once
-; this process has ended. Without the copy they stay, as after a failed delete.
+; this process has ended; without it, they go at the next restart (STATUS_RESTART).
 Function un.LeaveOwnFileToCopy
   Push $0
   Push $1
   Push $2
   Push $3
   Push $4
-  GetTempFileName $0
+  !ifdef LEFTOVER_FOLDER
+    StrCpy $0 "${LEFTOVER_FOLDER}\copy.exe"
+  !else
+    GetTempFileName $0
+  !endif
   CopyFiles /SILENT "$EXEPATH" "$0"
   System::Call 'kernel32::DuplicateHandle(p -1, p -1, p -1, *p .r1, i ${SYNCHRONIZE}, i 1, i 0) i .r4'
   ${If} $4 <> 0
@@ -51,9 +39,15 @@ Function un.LeaveOwnFileToCopy
       System::Call 'kernel32::CloseHandle(p r4)'
     ${Else}
       Delete "$0"
+      System::Call 'kernel32::CloseHandle(p r1)'
     ${EndIf}
     System::Free $2
     System::Free $3
+  ${EndIf}
+  ${If} $4 = 0
+    Delete /REBOOTOK "$INSTDIR\uninstall.exe"
+    RMDir /REBOOTOK "$INSTDIR"
+    SetErrorLevel ${STATUS_RESTART}
   ${EndIf}
   Pop $4
   Pop $3
@@ -69,13 +63,17 @@ Function un.RemoveLeftover
   Push $2
   System::Call 'kernel32::WaitForSingleObject(p r0, i -1)'
   System::Call 'kernel32::CloseHandle(p r0)'
+  Push ${SETUP_LOCK_WAIT}
   Call un.TakeSetupLock
-  ReadRegStr $1 HKLM "${UNINSTALL_KEY}" "InstallLocation"
-  ReadRegStr $2 HKCU "${UNINSTALL_KEY}" "InstallLocation"
-  ${If} $1 != $INSTDIR
-  ${AndIf} $2 != $INSTDIR
-    Delete "$INSTDIR\uninstall.exe"
-    RMDir "$INSTDIR"
+  Pop $1
+  ${If} $1 == 1
+    ReadRegStr $1 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+    ReadRegStr $2 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+    ${If} $1 != $INSTDIR
+    ${AndIf} $2 != $INSTDIR
+      Delete "$INSTDIR\uninstall.exe"
+      RMDir "$INSTDIR"
+    ${EndIf}
   ${EndIf}
   ; This copy's own file goes when Windows restarts, as NSIS's own copy does.
   Delete /REBOOTOK "$EXEPATH"

@@ -9,9 +9,8 @@ import sys
 
 import pyatspi
 
-import accessible
-import outcome
-from desktop import Desktop, StepFailed
+from harness import accessible, outcome
+from harness.desktop import Desktop, StepFailed
 
 # What a screen reader says of each field of two dialogs, one of each menu: its name, and its
 # unit in words.

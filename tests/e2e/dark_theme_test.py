@@ -12,11 +12,10 @@ import sys
 
 import pyatspi
 
-import accessible
-import outcome
-from desktop import Desktop, StepFailed, wait_for
-from grey_image import GreyImage
-from user import HEAT_OF_COMBUSTION, MAIN_CAPTION, User
+from harness import accessible, outcome
+from harness.desktop import Desktop, StepFailed, wait_for
+from harness.grey_image import GreyImage
+from harness.user import HEAT_OF_COMBUSTION, MAIN_CAPTION, User
 
 DARK_THEMES = [
     ("gtk3", {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"}),

@@ -9,8 +9,8 @@ import subprocess
 import sys
 import tempfile
 
-import outcome
-from desktop import Desktop, StepFailed
+from harness import outcome
+from harness.desktop import Desktop, StepFailed
 
 APP_ID = "io.github.physcalc.Physcalc"
 EXPECTED = sorted(

@@ -15,12 +15,10 @@ window and of every dialog into the folder.
 import os
 import sys
 
-import dialog_facts
-import outcome
-import worked_solution
-from desktop import Desktop, StepFailed, wait_for
-from solves import expect, solve_of
-from user import MAIN_CAPTION, User
+from harness import dialog_facts, outcome, worked_solution
+from harness.desktop import Desktop, StepFailed, wait_for
+from harness.solves import expect, solve_of
+from harness.user import MAIN_CAPTION, User
 
 def off_taskbar(desktop, window, name):
     """The program has one taskbar entry: its dialogs ask to be kept off the taskbar."""

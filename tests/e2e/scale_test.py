@@ -14,12 +14,10 @@ import sys
 
 import pyatspi
 
-import accessible
-import outcome
-import pictures
-from desktop import Desktop, StepFailed, wait_for
-from grey_image import GreyImage
-from user import HEAT_OF_COMBUSTION, MAIN_CAPTION, User
+from harness import accessible, outcome, pictures
+from harness.desktop import Desktop, StepFailed, wait_for
+from harness.grey_image import GreyImage
+from harness.user import HEAT_OF_COMBUSTION, MAIN_CAPTION, User
 
 # Outer sizes, the window manager's frame included, as designed for 100 %.
 DESIGNED = {"Form1": (540, 360), HEAT_OF_COMBUSTION["name"]: (299, 237)}

@@ -11,11 +11,10 @@ window at 1366 × 768 (screens-1366x768-Form3.png, …) in the folder.
 import os
 import sys
 
-import dialog_facts
-import outcome
-from desktop import Desktop, StepFailed
-from menu import MAIN_CAPTION, open_from_menu
-from screens import MAIN_WINDOW, SCREENS, SHOTS_OF, check_place, label
+from harness import dialog_facts, outcome
+from harness.desktop import Desktop, StepFailed
+from harness.menu import MAIN_CAPTION, open_from_menu
+from harness.screens import MAIN_WINDOW, SCREENS, SHOTS_OF, check_place, label
 
 
 def session(binary, dialogs, size, shots):

@@ -14,11 +14,10 @@ import sys
 
 import pyatspi
 
-import accessible
-import outcome
-from desktop import StepFailed, wait_for
-from user import HEAT_OF_COMBUSTION, MAIN_CAPTION
-from weston import Weston
+from harness import accessible, outcome
+from harness.desktop import StepFailed, wait_for
+from harness.user import HEAT_OF_COMBUSTION, MAIN_CAPTION
+from harness.weston import Weston
 
 # What is written into which field of the dialog, and what the solve writes into which.
 INPUTS = {"q": "4.4e7", "m": "0.2"}

@@ -13,8 +13,7 @@ import subprocess
 import sys
 import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from desktop import Desktop, StepFailed  # noqa: E402
+from harness.desktop import Desktop, StepFailed
 
 
 def run(command, may_fail=False):

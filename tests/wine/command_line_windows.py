@@ -17,9 +17,9 @@ import subprocess
 import sys
 import time
 
-from wine_user import Wine, message_box
-import outcome  # noqa: E402 (wine_user puts tests/e2e on the path)
-from desktop import Desktop, StepFailed
+from harness.wine_user import Wine, message_box
+from harness import outcome
+from harness.desktop import Desktop, StepFailed
 
 LOCALE = "ru_RU.UTF-8"
 # A file dropped on the program, or opened with it.

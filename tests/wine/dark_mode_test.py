@@ -10,9 +10,9 @@ with dark text.
 import subprocess
 import sys
 
-from wine_user import Wine, own_prefix
-import outcome  # noqa: E402 (wine_user puts tests/e2e on the path)
-from desktop import Desktop, StepFailed
+from harness.wine_user import Wine, own_prefix
+from harness import outcome
+from harness.desktop import Desktop, StepFailed
 
 PERSONALIZE = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize"
 CASES = "DesktopStyle.*:DarkDesktop.*"

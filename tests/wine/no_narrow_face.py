@@ -6,18 +6,19 @@ in a prefix of its own without Liberation Sans Narrow, and with fontconfig shown
 that Wine adds none of the host's faces either. Every control of the shown dialog keeps apart
 from the others and a ten-character number fits its field.
 
-    no_narrow_face.py WINE_SH DIALOGS_TEST_EXE PREFIX
+    no_narrow_face.py WINE_SH DIALOGS_TEST_EXE
+
+in the test's own prefix (PHYSCALC_WINE_PREFIX), made anew.
 """
 import glob
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-import outcome  # noqa: E402
-from desktop import Desktop, StepFailed  # noqa: E402
+from harness import outcome
+from harness.desktop import Desktop, StepFailed
+from harness.wine_prefix import Prefix
 
 TESTS = ["AllDialogs/Looks.KeepEveryControlInTheClientAreaAndApartFromTheOthers/Form4",
          "FieldRoom.ShowsATenCharacterNumberWhole"]
@@ -30,7 +31,7 @@ def wine(env, wine_sh, *command):
 
 
 def narrow_files(prefix):
-    return glob.glob(os.path.join(prefix, "drive_c", "windows", "Fonts", "*Narrow*"))
+    return glob.glob(prefix.unix("windows", "Fonts", "*Narrow*"))
 
 
 def narrow_faces(env, wine_sh, prefix):
@@ -44,29 +45,24 @@ def narrow_faces(env, wine_sh, prefix):
 
 
 def main():
-    wine_sh, dialogs_test, prefix = sys.argv[1:4]
-    with tempfile.TemporaryDirectory() as scratch, Desktop() as desktop:
+    wine_sh, dialogs_test = sys.argv[1:3]
+    with tempfile.TemporaryDirectory() as scratch, Desktop() as desktop, \
+            Prefix.the_tests() as prefix:
         config = os.path.join(scratch, "fonts.conf")
         with open(config, "w") as conf:
             conf.write("<?xml version='1.0'?>\n<fontconfig></fontconfig>\n")
-        env = dict(desktop.env, PHYSCALC_WINE_PREFIX=prefix, FONTCONFIG_FILE=config,
-                   QT_QPA_PLATFORM="windows")
-        stop = dict(os.environ, WINEPREFIX=prefix)
-        subprocess.run(["wineserver", "-k"], env=stop, capture_output=True)
-        shutil.rmtree(prefix, ignore_errors=True)
-        try:
-            # wine.sh makes the prefix with the build's faces, the narrow ones among them.
-            wine(env, wine_sh, "cmd", "/c", "exit")
-            for face in narrow_files(prefix):
-                os.remove(face)
-            status, output = wine(env, wine_sh, dialogs_test, "--gtest_filter=" + ":".join(TESTS))
-            left = narrow_faces(env, wine_sh, prefix)
-            if left:
-                raise StepFailed(f"the prefix has narrow faces: {left}")
-            if status != 0 or any(f"[       OK ] {test} " not in output for test in TESTS):
-                raise StepFailed(f"without a narrow face:\n{output}")
-        finally:
-            subprocess.run(["wineserver", "-k"], env=stop, capture_output=True)
+        env = dict(desktop.env, FONTCONFIG_FILE=config, QT_QPA_PLATFORM="windows")
+        prefix.remove()
+        # wine.sh makes the prefix with the build's faces, the narrow ones among them.
+        wine(env, wine_sh, "cmd", "/c", "exit")
+        for face in narrow_files(prefix):
+            os.remove(face)
+        status, output = wine(env, wine_sh, dialogs_test, "--gtest_filter=" + ":".join(TESTS))
+        left = narrow_faces(env, wine_sh, prefix)
+        if left:
+            raise StepFailed(f"the prefix has narrow faces: {left}")
+        if status != 0 or any(f"[       OK ] {test} " not in output for test in TESTS):
+            raise StepFailed(f"without a narrow face:\n{output}")
 
 
 if __name__ == "__main__":

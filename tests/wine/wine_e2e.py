@@ -18,13 +18,11 @@ import shutil
 import sys
 import tempfile
 
-from wine_user import Keyboard, Wine, own_prefix, screenshot_on_failure
-import outcome  # noqa: E402 (wine_user puts tests/e2e on the path)
-import worked_solution
-import dialog_facts
-from desktop import Desktop, StepFailed, ends_well, wait_for
-from menu import MAIN_CAPTION
-from solves import expect, solve_of
+from harness.wine_user import Keyboard, Wine, own_prefix, screenshot_on_failure
+from harness import dialog_facts, outcome, worked_solution
+from harness.desktop import Desktop, StepFailed, ends_well, wait_for
+from harness.menu import MAIN_CAPTION
+from harness.solves import expect, solve_of
 
 def taskbar_state(desktop, window, name, off):
     """Whether the window manager keeps the window off the taskbar, read from a state the

@@ -15,14 +15,12 @@ import os
 import subprocess
 import sys
 
-from wine_user import DESKTOP_SETTINGS, Keyboard, Wine, click_on, own_prefix, visible_frame
-import outcome  # noqa: E402 (wine_user puts tests/e2e on the path)
-import dialog_facts
-import pictures
-from desktop import Desktop, StepFailed, wait_for
-from grey_image import GreyImage
-from menu import MAIN_CAPTION
-from screens import MAIN_WINDOW
+from harness.wine_user import DESKTOP_SETTINGS, Keyboard, Wine, click_on, own_prefix, visible_frame
+from harness import dialog_facts, outcome, pictures
+from harness.desktop import Desktop, StepFailed, wait_for
+from harness.grey_image import GreyImage
+from harness.menu import MAIN_CAPTION
+from harness.screens import MAIN_WINDOW
 
 SCALES = [(120, 1.25), (144, 1.5), (192, 2.0)]
 # Where the formula pictures stand in the main window's client area below its menu bar, as

@@ -18,14 +18,13 @@ import os
 import sys
 import tempfile
 
-from wine_user import (Keyboard, Wine, click_on, empty_spot, message_box, own_prefix,
+from harness.wine_user import (Keyboard, Wine, click_on, empty_spot, message_box, own_prefix,
                        screenshot_on_failure, visible_frame)
-import outcome  # noqa: E402 (wine_user puts tests/e2e on the path)
-import dialog_facts
-from desktop import Desktop, StepFailed, ends_well, wait_for
-from menu import MAIN_CAPTION
-from screens import MAIN_WINDOW, SCREENS, SHOTS_OF, check_place, label
-from solves import expect
+from harness import dialog_facts, outcome
+from harness.desktop import Desktop, StepFailed, ends_well, wait_for
+from harness.menu import MAIN_CAPTION
+from harness.screens import MAIN_WINDOW, SCREENS, SHOTS_OF, check_place, label
+from harness.solves import expect
 
 ERROR_TEXT = "'x' is not a valid floating point value."
 # A quantity label is clicked for its help at this point of the dialog's client area: inside

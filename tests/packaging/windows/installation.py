@@ -2,7 +2,7 @@
 shortcuts and the uninstall entry, and the checks of each."""
 import os
 
-from wine_prefix import NAME, StepFailed
+from harness.wine_prefix import NAME, StepFailed
 
 SHORTCUT = NAME + ".lnk"
 

@@ -28,14 +28,15 @@ import subprocess
 import sys
 
 from installation import Installation
-from wine_prefix import NAME, Desktop, Prefix, StepFailed, differences, run_on, timed, wait_for, warm
+from harness.wine_prefix import NAME, Desktop, Prefix, StepFailed, differences, run_on, timed, wait_for, warm
 
 OLD_VERSION = "0.9.0"
 ALL_USERS_FOLDER = r"C:\Program Files\physcalc"
 SCHOOL_FOLDER = r"C:\School\physcalc"
 TESTS = os.path.dirname(os.path.abspath(__file__))
-# The installer's statuses, as the README's table gives them.
-DONE, RUNNING, NO_RIGHTS, BAD_OPTION, NOT_WRITABLE, OTHER_FOLDER = 0, 3, 4, 5, 6, 7
+# The installer's statuses, as docs/install.md's table gives them.
+DONE, NO_RIGHTS, BAD_OPTION, NOT_WRITABLE, OTHER_FOLDER, USERS_MAY_WRITE = 0, 4, 5, 6, 7, 8
+BUSY = 1618
 # run_command.exe's own.
 COULD_NOT_START, NO_COMMAND = 254, 255
 
@@ -83,8 +84,15 @@ class Run:
         """run_command.exe to its end: the status of the command it ran. Where Windows could
         not start the command at all, which says nothing of the command, it is tried once more;
         run_command.exe's own failures are told apart from the command's statuses."""
+        whole = os.path.join(self.prefix.folder, "run_command_status.txt")
         for attempt in range(2):
-            status = self.prefix.unattended(self.desktop, self.tool("run_command"), *arguments, **variables)
+            if os.path.exists(whole):
+                os.remove(whole)
+            status = self.prefix.unattended(self.desktop, self.tool("run_command"), *arguments,
+                                            RUN_COMMAND_STATUS=windows_path(whole), **variables)
+            if os.path.exists(whole):
+                with open(whole, encoding="ascii") as written:
+                    status = int(written.read())
             if status != COULD_NOT_START:
                 break
             print(f"Windows could not start the command of run_command.exe {' '.join(arguments)}"
@@ -168,8 +176,8 @@ def install_and_remove(run, switches, mode, folder, desktop_shortcut):
 
     running = run_on(run.desktop, prefix, installation.program)
     window = run.desktop.window(NAME, seconds=60)
-    run.install(*switches, expected=RUNNING)
-    if run.uninstall(installation, RUNNING) != installation.left(run.program_folder):
+    run.install(*switches, expected=BUSY)
+    if run.uninstall(installation, BUSY) != installation.left(run.program_folder):
         raise StepFailed("the uninstall removed files while the program ran")
     installation.check_files(run.program_folder)
     installation.check_shortcuts(desktop_shortcut)
@@ -335,10 +343,10 @@ CASES = {
 }
 
 
-def main(case, template, work, installer, program_folder, version, *makensis):
-    with Prefix(template, work) as prefix, Desktop() as desktop:
+def main(case, template, work, installer, program_folder, version, *makensis, cases=CASES):
+    with Prefix.copy_of(template, work) as prefix, Desktop() as desktop:
         warm(desktop, prefix)
-        CASES[case](Run(prefix, desktop, installer, program_folder, version, makensis))
+        cases[case](Run(prefix, desktop, installer, program_folder, version, makensis))
     print(f"{case}: passed")
 
 

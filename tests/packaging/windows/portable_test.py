@@ -7,14 +7,14 @@ import os
 import sys
 import zipfile
 
-from wine_prefix import Desktop, Prefix, StepFailed, differences, show_main_window, warm
+from harness.wine_prefix import Desktop, Prefix, StepFailed, differences, show_main_window, warm
 
 # Where app/qt_translations_windows.cpp looks for them.
 RUSSIAN_QT_TEXTS = "physcalc/translations/qtbase_ru.qm"
 
 
 def main(zip_path, template, work):
-    with Prefix(template, work) as prefix, Desktop() as desktop:
+    with Prefix.copy_of(template, work) as prefix, Desktop() as desktop:
         stick = os.path.join(work, "Флешка ученика", "Мои программы")
         with zipfile.ZipFile(zip_path) as archive:
             tops = {name.split("/")[0] for name in archive.namelist()}

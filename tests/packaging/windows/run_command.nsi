@@ -1,7 +1,9 @@
 ; run_command.exe HKLM|HKCU VALUE, or with RUN_COMMAND in the environment: runs a command line
 ; as Windows runs one, exactly as it stands (Wine quotes each of its own arguments that holds a
 ; space, which an administrator's /D= does not have), waits for that process to end and ends
-; with its status: 255 when there is no command, 254 when Windows could not start it. The
+; with its status: 255 when there is no command, 254 when Windows could not start it. With
+; RUN_COMMAND_STATUS naming a file, it writes the whole status there too, in decimal: Wine
+; hands on only its lowest byte (1618 ends as 82). The
 ; command is the value of physcalc's uninstall entry, read from the registry, or RUN_COMMAND.
 ;   makensis -DOUTFILE=run_command.exe run_command.nsi
 Target amd64-unicode
@@ -31,6 +33,12 @@ Section
     ${If} ${Errors}
       StrCpy $3 254
     ${EndIf}
+  ${EndIf}
+  ReadEnvStr $4 RUN_COMMAND_STATUS
+  ${If} $4 != ""
+    FileOpen $5 "$4" w
+    FileWrite $5 "$3"
+    FileClose $5
   ${EndIf}
   SetErrorLevel $3
 SectionEnd

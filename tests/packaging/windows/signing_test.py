@@ -7,10 +7,14 @@ with a certificate, BUILD_CERT=CERT, is not checked so). With a throw-away certi
 under a password, and a timestamp server of the test's own (openssl ts behind a local HTTP
 server, as a school's would be reached by PHYSCALC_SIGN_TIMESTAMP), packages.cmake with the
 build's arguments signs every one of them so that each verifies against that certificate,
-with an RFC 3161 timestamp; a wrong password stops it, and it leaves no password behind.
+with an RFC 3161 timestamp and a description in printable ASCII ("physcalc Setup" for the
+installer and the uninstaller, which UAC names), and so are the plug-ins that the installer and
+the uninstaller unpack and load (read from them with 7-Zip); a wrong password stops it, and
+so does a certificate without a timestamp server; it leaves no password behind.
 """
 import http.server
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -18,7 +22,7 @@ import sys
 import threading
 import zipfile
 
-from wine_prefix import Prefix, StepFailed
+from harness.wine_prefix import Prefix, StepFailed
 
 PASSWORD = "пароль школы"
 TSA_NAME = "physcalc test TSA"
@@ -109,16 +113,33 @@ def openssl(*arguments):
 
 
 def verify(osslsigncode, certificate, timestamps, path):
+    """The signature's description when the file verifies against the certificate with a
+    timestamp of the test's server, else None."""
     done = subprocess.run([osslsigncode, "verify", "-CAfile", certificate, "-TSA-CAfile", timestamps,
-                           "-in", path], capture_output=True, text=True)
-    return (done.returncode == 0 and "Signature verification: ok" in done.stdout
-            and "Timestamp verified using" in done.stdout and f"/CN={TSA_NAME}" in done.stdout)
+                           "-in", path], capture_output=True)
+    shown = done.stdout
+    if (done.returncode != 0 or b"Signature verification: ok" not in shown
+            or b"Timestamp verified using" not in shown or f"/CN={TSA_NAME}".encode() not in shown):
+        return None
+    description = re.search(rb"Text description: ([^\n]*)\n", shown)
+    return description[1] if description else b""
 
 
-def sign_copy(cmake, sign_cmake, osslsigncode, path, certificate, key, password):
+def plugins(installer, into):
+    """The plug-ins an NSIS installer or uninstaller unpacks into $PLUGINSDIR, by path."""
+    subprocess.run(["7z", "x", "-y", f"-o{into}", installer], check=True, capture_output=True)
+    folder = os.path.join(into, "$PLUGINSDIR")
+    found = {os.path.join(folder, name) for name in os.listdir(folder) if name.lower().endswith(".dll")}
+    if not found:
+        raise StepFailed(f"no plug-ins in {installer}")
+    return found
+
+
+def sign_copy(cmake, sign_cmake, osslsigncode, path, certificate, key, password, timestamp):
     env = dict(os.environ, PHYSCALC_SIGN_PASSWORD=password)
     return subprocess.run([cmake, f"-DFILE={path}", f"-DOSSLSIGNCODE={osslsigncode}", f"-DCERT={certificate}",
-                           f"-DKEY={key}", "-P", sign_cmake], env=env, capture_output=True).returncode
+                           f"-DKEY={key}", f"-DTIMESTAMP={timestamp}", "-P", sign_cmake],
+                          env=env, capture_output=True).returncode
 
 
 def main(work, template, osslsigncode, build_cert, folder, zip_path, installer, cmake, packages_cmake,
@@ -126,7 +147,7 @@ def main(work, template, osslsigncode, build_cert, folder, zip_path, installer, 
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
     failures = []
-    with Prefix(template, os.path.join(work, "wine")) as prefix:
+    with Prefix.copy_of(template, os.path.join(work, "wine")) as prefix:
         if build_cert.partition("=")[2]:
             print("the build is configured with a certificate: its own packages are signed")
         else:
@@ -149,7 +170,6 @@ def main(work, template, osslsigncode, build_cert, folder, zip_path, installer, 
                         f"-DCERT={certificate}", f"-DKEY={key}", f"-DTIMESTAMP={timestamps.address}",
                         "-P", packages_cmake], env=dict(os.environ, PHYSCALC_SIGN_PASSWORD=PASSWORD),
                        check=True, stdout=subprocess.DEVNULL, timeout=280)
-        timestamps.server.shutdown()
         uninstaller = installed_uninstaller(prefix, outputs["INSTALLER"], "/CurrentUser",
                                             r"/D=C:\signed\physcalc")
         unpacked = os.path.join(work, "unpacked")
@@ -159,14 +179,26 @@ def main(work, template, osslsigncode, build_cert, folder, zip_path, installer, 
             os.makedirs(os.path.dirname(path), exist_ok=True)
             with open(path, "wb") as file:
                 file.write(data)
-            if not verify(osslsigncode, certificate, timestamps.certificate, path):
+            description = verify(osslsigncode, certificate, timestamps.certificate, path)
+            if description is None:
                 failures.append(f"{name} is not signed with the certificate and timestamped")
+            elif not re.fullmatch(rb"[ -~]+", description):
+                failures.append(f"{name}'s signature describes it as {description!r}, not in ASCII")
+            elif name in ("physcalc-setup.exe", "uninstall.exe") and description != b"physcalc Setup":
+                failures.append(f"{name}'s signature describes it as {description!r}")
+        for name, program in (("installer", outputs["INSTALLER"]), ("uninstaller", uninstaller)):
+            for plugin in plugins(program, os.path.join(unpacked, name + "-plugins")):
+                if verify(osslsigncode, certificate, timestamps.certificate, plugin) is None:
+                    failures.append(f"the {name}'s plug-in {os.path.basename(plugin)} is not signed")
 
         copy = os.path.join(signed, "wrong-password.exe")
         shutil.copy(installer, copy)
         sign_cmake = os.path.join(os.path.dirname(packages_cmake), "sign.cmake")
-        if sign_copy(cmake, sign_cmake, osslsigncode, copy, certificate, key, "не тот") == 0:
+        if sign_copy(cmake, sign_cmake, osslsigncode, copy, certificate, key, "не тот", timestamps.address) == 0:
             failures.append("signed with a wrong password")
+        if sign_copy(cmake, sign_cmake, osslsigncode, copy, certificate, key, PASSWORD, "") == 0:
+            failures.append("signed without a timestamp server")
+        timestamps.server.shutdown()
         left = [os.path.join(top, name) for top, _, names in os.walk(signed) for name in names
                 if name.endswith((".password", ".signed"))]
         if left:

@@ -1,10 +1,11 @@
 """version_test.py PROGRAM VERSION COPYRIGHT: the version resource read back from physcalc.exe
-(with icoutils' wrestool) names the program and the project's version, and its icon holds
-every size from 16 to 256 px."""
+(with icoutils' wrestool) names the program and the project's version, its icon holds every
+size from 16 to 256 px, and its manifest asks to run with the rights of whoever starts it."""
 import struct
 import subprocess
 import sys
 import tempfile
+import xml.etree.ElementTree as ElementTree
 
 
 def resource(program, kind, raw=True):
@@ -68,7 +69,12 @@ def main(program, version, copyright_line):
     sizes = {int(part.split("=")[1]) for part in icons.split() if part.startswith("--width=")}
     if not {16, 24, 32, 48, 64, 128, 256} <= sizes:
         sys.exit(f"the icon's sizes are {sorted(sizes)}")
-    print(f"physcalc.exe {version}: {texts}; icon sizes {sorted(sizes)}")
+    levels = [(node.get("level"), node.get("uiAccess"))
+              for node in ElementTree.fromstring(resource(program, 24)).iter()
+              if node.tag.endswith("}requestedExecutionLevel")]
+    if levels != [("asInvoker", "false")]:
+        sys.exit(f"the manifest's requested execution levels: {levels}")
+    print(f"physcalc.exe {version}: {texts}; icon sizes {sorted(sizes)}; runs as invoked")
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 """A screenshot's grey levels, 0 for black to 255 for white, read through ImageMagick."""
 import subprocess
 
-from desktop import StepFailed
+from .desktop import StepFailed
 
 
 def _magick(*command):

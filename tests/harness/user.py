@@ -1,8 +1,8 @@
 """A user of the program on the desktop: opens dialogs from the menus, fills in fields and
 unit boxes, solves, reads fields back through the clipboard."""
-import accessible
-from desktop import wait_for
-from menu import MAIN_CAPTION, open_from_menu  # noqa: F401 (MAIN_CAPTION for the tests)
+from . import accessible
+from .desktop import wait_for
+from .menu import MAIN_CAPTION, open_from_menu  # noqa: F401 (MAIN_CAPTION for the tests)
 
 # The dialog that a test opens when any one will do: how the menu reaches it, as in the
 # end-to-end test's table.

@@ -2,8 +2,8 @@
 check that a screenshot shows one drawn for the screen's scale, pixel for pixel."""
 import os
 
-from desktop import StepFailed
-from grey_image import GreyImage
+from .desktop import StepFailed
+from .grey_image import GreyImage
 
 # By their designed size in logical pixels.
 NAMES = {(56, 42): "ohms_law", (60, 42): "conductor_resistance", (174, 28): "current_heat"}

@@ -6,7 +6,7 @@ by D-Bus on demand.
 """
 import pyatspi
 
-from desktop import StepFailed, wait_for
+from .desktop import StepFailed, wait_for
 
 
 def descendants(accessible):

@@ -1,25 +1,22 @@
-"""A private Wine prefix for one test, and what a test reads from it.
+"""A Wine prefix of the build's, and what a test reads from it.
 
-Each test copies a template prefix into a folder of its own, so that what one installs no
-other sees. The template is made once (make_prefix.sh, a CTest fixture) and nothing ever runs
-in it, so it is never copied while Wine writes to it: Wine replaces its registry files by
-renaming temporary ones, and a copy of a prefix in use can catch one half-written or missing.
-The user's folders that Wine links to the home folder (Desktop, Documents, ...) become real
-folders of the copy, the test's home folder is a folder of its own, and winemenubuilder, which
-turns shortcuts into desktop entries of the home folder, is off: nothing a test does reaches
-outside its folder, and a snapshot sees whatever reaches the home folder.
+Every prefix is made by cmake/make_prefix.sh as a copy of a base or template prefix that
+nothing ever runs in, so that none is copied while Wine writes to it: Wine replaces its
+registry files by renaming temporary ones, and a copy of a prefix in use can catch one
+half-written or missing. A test's prefix is either the one CTest names in
+PHYSCALC_WINE_PREFIX, which the build's wine.sh makes on first use, or a private copy of a
+template in a folder of the test's own (copy_of).
 """
 import os
 import re
 import shutil
 import subprocess
-import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "e2e"))
-from desktop import Desktop, StepFailed, wait_for  # noqa: E402,F401
+from .desktop import Desktop, StepFailed, wait_for  # noqa: F401
 
-MAKE_PREFIX = os.path.join(os.path.dirname(__file__), "..", "..", "wine", "make_prefix.sh")
+MAKE_PREFIX = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "cmake",
+                           "make_prefix.sh")
 
 NAME = "Вычисление физических формул"
 LOCALE = "ru_RU.UTF-8"
@@ -27,37 +24,72 @@ UNINSTALL_KEY = r"Software\Microsoft\Windows\CurrentVersion\Uninstall\physcalc"
 
 
 class Prefix:
-    def __init__(self, template, folder):
+    """A prefix, its programs ended when the test enters and leaves it: one left from an
+    earlier run, or one that outlived a desktop, would serve the old display."""
+
+    def __init__(self, path, env=None):
+        self.path = path
+        self.folder = os.path.dirname(path)
+        self.home = None
+        self.devices = os.path.join(path, "dosdevices")
+        self.env = env or dict(os.environ, WINEPREFIX=path)
+        self.private = False
+
+    @classmethod
+    def the_tests(cls):
+        """The prefix of the test's own that CTest names (PHYSCALC_WINE_PREFIX)."""
+        return cls(os.environ["PHYSCALC_WINE_PREFIX"])
+
+    @classmethod
+    def copy_of(cls, template, folder):
+        """A private copy of the template in the folder, which goes when the test passes. The
+        user's folders that Wine links to the home folder (Desktop, Documents, ...) become real
+        folders of the copy, the test's home folder is a folder of its own, and
+        winemenubuilder, which turns shortcuts into desktop entries of the home folder, is off:
+        nothing a test does reaches outside its folder, and a snapshot sees whatever reaches
+        the home folder."""
         if not os.path.isfile(os.path.join(template, "ready")):
             raise StepFailed(f"no template prefix in {template}: make_prefix.sh makes it")
         shutil.rmtree(folder, ignore_errors=True)
         os.makedirs(folder)
-        self.folder = folder
-        self.path = os.path.join(folder, "prefix")
-        subprocess.run([MAKE_PREFIX, template, self.path], check=True, timeout=120)
-        users = os.path.join(self.path, "drive_c", "users")
-        self.user = next(name for name in os.listdir(users) if name != "Public")
-        self.devices = os.path.join(self.path, "dosdevices")
-        for name in os.listdir(os.path.join(users, self.user)):
-            link = os.path.join(users, self.user, name)
+        path = os.path.join(folder, "prefix")
+        subprocess.run([MAKE_PREFIX, template, path], check=True, timeout=120)
+        home = os.path.join(folder, "home")
+        os.makedirs(home)
+        env = dict(os.environ, WINEPREFIX=path, WINEDEBUG="-all", HOME=home,
+                   WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d",
+                   LANG=LOCALE, LC_ALL=LOCALE)
+        env.pop("DISPLAY", None)
+        prefix = cls(path, env)
+        prefix.home, prefix.private = home, True
+        users = prefix.unix("users")
+        prefix.user = next(name for name in os.listdir(users) if name != "Public")
+        for name in os.listdir(os.path.join(users, prefix.user)):
+            link = os.path.join(users, prefix.user, name)
             if os.path.islink(link):
                 os.remove(link)
                 os.mkdir(link)
-        self.home = os.path.join(folder, "home")
-        os.makedirs(self.home)
-        self.env = dict(os.environ, WINEPREFIX=self.path, WINEDEBUG="-all", HOME=self.home,
-                        WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d",
-                        LANG=LOCALE, LC_ALL=LOCALE)
-        self.env.pop("DISPLAY", None)
+        return prefix
 
     def __enter__(self):
+        self.stop()
         return self
 
     def __exit__(self, *failure):
-        subprocess.run(["wineserver", "-k"], env=self.env, timeout=30)
-        subprocess.run(["wineserver", "-w"], env=self.env, timeout=30)
-        if not failure[0]:
+        self.stop()
+        if self.private and not failure[0]:
             shutil.rmtree(self.folder, ignore_errors=True)
+
+    def stop(self):
+        """Ends the prefix's wineserver, and with it its programs, and waits for its end."""
+        for how in ("-k", "-w"):
+            subprocess.run(["wineserver", how], env=self.env, timeout=30,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def remove(self):
+        """The prefix stopped and gone, for its program to make anew."""
+        self.stop()
+        shutil.rmtree(self.path, ignore_errors=True)
 
     def wine(self, *arguments, timeout=120):
         """Runs a Windows program to its end, with no display; answers its exit status."""
@@ -106,7 +138,7 @@ class Prefix:
         """The files of the prefix and of the home folder with their sizes and times, their
         folders, and the registry."""
         entries = {}
-        for root in (self.path, self.home):
+        for root in filter(None, (self.path, self.home)):
             for top, folders, names in os.walk(root):
                 folders[:] = [f for f in folders if os.path.join(top, f) != self.devices]
                 for name in folders + names:

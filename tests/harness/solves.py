@@ -6,7 +6,7 @@ the item at an index), what is typed into which quantity's field, the quantity t
 writes and the text it writes. Quantities are named by their symbols; numbers are written
 with "," and read with the locale's separator.
 """
-from desktop import StepFailed
+from .desktop import StepFailed
 
 # By table name: worked numbers of school problems.
 HAND_WRITTEN = {
@@ -96,6 +96,28 @@ HAND_WRITTEN = {
                    expect="12"),
     "Form43": dict(units=[("l1", "pick", 1), ("l2", "type", "см")],
                    inputs={"l1": "20", "F2": "40", "l2": "60"}, target="F1", expect="120"),
+    # Formulas 8, from the heat balance to Coulomb's law.
+    "Form44": dict(units=[("m1", "type", "г"), ("m2", "pick", 0)],
+                   inputs={"c1": "4200", "m1": "200", "t1": "80", "c2": "4200", "m2": "300",
+                           "t2": "20"}, target="θ", expect="44"),
+    "Form45": dict(units=[("Q1", "pick", 1), ("Q2", "type", "кДж")],
+                   inputs={"Q1": "100", "Q2": "70"}, target="η", expect="30"),
+    "Form46": dict(units=[("Q", "type", "кДж"), ("m", "pick", 0)],
+                   inputs={"Q": "540", "q": "27000000", "m": "50"}, target="η", expect="40"),
+    "Form47": dict(units=[("U", "pick", 1)], inputs={"U1": "120", "U2": "100"},
+                   target="U", expect="0,22"),
+    "Form48": dict(units=[("I1", "type", "мА")], inputs={"I1": "250", "I2": "0,5"},
+                   target="I", expect="0,75"),
+    "Form49": dict(units=[("P", "pick", 1), ("I", "pick", 1), ("R", "type", "кОм")],
+                   inputs={"I": "200", "R": "1"}, target="P", expect="0,04"),
+    "Form50": dict(units=[("P", "type", "кВт")], inputs={"P": "2", "R": "24,2"},
+                   target="U", expect="220"),
+    "Form51": dict(units=[], inputs={"ρ": "8,65", "ρ0": "17,3"}, target="φ", expect="50"),
+    "Form52": dict(units=[("f", "type", "см"), ("d", "pick", 1)], inputs={"f": "-30", "d": "10"},
+                   target="Γ", expect="-3"),
+    "Form53": dict(units=[("F", "pick", 0), ("q1", "type", "мкКл"), ("q2", "pick", 2),
+                          ("r", "pick", 1)],
+                   inputs={"q1": "1", "q2": "10", "r": "3"}, target="F", expect="100"),
 }
 
 
@@ -106,7 +128,7 @@ def solve_of(dialog):
     solve = HAND_WRITTEN.get(dialog["name"]) or dialog["derivedSolve"]
     if solve["expect"] is None:
         raise StepFailed(f"{dialog['name']} fails on the solve made from its table: "
-                         "give it a hand-written one in tests/e2e/solves.py")
+                         "give it a hand-written one in tests/harness/solves.py")
     return solve
 
 

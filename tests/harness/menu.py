@@ -1,5 +1,5 @@
 """The program's main window and its menu, as a user reaches a dialog through them."""
-from desktop import StepFailed, wait_for
+from .desktop import StepFailed, wait_for
 
 MAIN_CAPTION = "Вычисление физических формул"
 

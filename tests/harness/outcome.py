@@ -2,7 +2,7 @@
 its steps happened, or with the step that did not on standard error and status 1."""
 import sys
 
-from desktop import StepFailed
+from .desktop import StepFailed
 
 
 def run(name, main):

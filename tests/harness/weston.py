@@ -5,7 +5,7 @@ import shutil
 import subprocess
 import tempfile
 
-from desktop import wait_for
+from .desktop import wait_for
 
 
 class Weston:

@@ -1,7 +1,7 @@
 """The screens pupils' computers have, and where a window must stand on them: wholly on the
 screen, and on the 1920 × 1080 screen the designed places assume, exactly at its designed
 place. Windows pulls no window onto the screen, so these are seen with no window manager."""
-from desktop import StepFailed
+from .desktop import StepFailed
 
 # 1024 × 768; a 1366 × 768 laptop; a 1920 × 1080 one at 150 % and at 125 %; the designed one.
 SCREENS = [(1024, 768), (1366, 768), (1280, 720), (1536, 864), (1920, 1080)]

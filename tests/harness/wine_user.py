@@ -8,12 +8,11 @@ in another locale would change the settings of the program under test.
 import contextlib
 import os
 import subprocess
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-import dialog_facts  # noqa: E402
-from desktop import StepFailed, wait_for  # noqa: E402
-from menu import open_from_menu  # noqa: E402
+from . import dialog_facts
+from .desktop import StepFailed, wait_for
+from .menu import open_from_menu
+from .wine_prefix import Prefix
 
 X11_DRIVER = r"HKCU\Software\Wine\X11 Driver"
 DESKTOP_SETTINGS = r"HKCU\Control Panel\Desktop"
@@ -64,12 +63,8 @@ class Wine:
             raise StepFailed(f"wine {' '.join(command)} failed")
 
     def stop(self):
-        """Ends the wineserver of the test's own prefix (PHYSCALC_WINE_PREFIX), and with it the
-        prefix's programs: one that outlived a desktop would serve the old display."""
-        prefix = os.environ.get("PHYSCALC_WINE_PREFIX")
-        if prefix:
-            subprocess.run(["wineserver", "-k"], env=dict(os.environ, WINEPREFIX=prefix),
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        """Ends the programs of the test's own prefix."""
+        Prefix.the_tests().stop()
 
     def managed(self, by_window_manager):
         """Whether the window manager places and focuses the program's windows, or Wine does it
@@ -207,12 +202,8 @@ def click_on(desktop, window):
 def own_prefix(wine_sh, folder):
     """The test's own prefix, for its settings, with no program left in it by an earlier run,
     and none left in it when the test ends."""
-    settings = Wine(None, wine_sh, folder, "ru_RU.UTF-8")
-    settings.stop()
-    try:
-        yield settings
-    finally:
-        settings.stop()
+    with Prefix.the_tests():
+        yield Wine(None, wine_sh, folder, "ru_RU.UTF-8")
 
 
 @contextlib.contextmanager
