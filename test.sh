@@ -62,7 +62,7 @@ unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
 
 pass "built for Windows, under Wine" build-windows --windows -DBUILD_TESTING=ON
 
-pass "the page, in WebAssembly" build_web_into build-web -DBUILD_TESTING=ON
+pass "the page, in WebAssembly" build-web --web -DBUILD_TESTING=ON
 
 # passes NAME...: the names on one line.
 passes() {
