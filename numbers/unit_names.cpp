@@ -40,6 +40,8 @@ constexpr BaseUnit kBaseUnits[] = {
     {"л", "литр"},
     {"Тл", "тесла"},
     {"Вб", "вебер"},
+    // A count has no unit: the label beside a number of oscillations says what it counts.
+    {"колебаний", "колебаний"},
 };
 
 constexpr std::pair<std::string_view, std::string_view> kPrefixes[] = {
