@@ -4,6 +4,8 @@
 // of their texts, inside the client area and apart from the others. The heat-of-combustion
 // dialog is held against its design typed out here as well, the independent anchor of the
 // tables.
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -170,9 +172,12 @@ QStringList Design(const DialogTable &table) {
                              QString::fromStdString(formulas::ConstantShown(constant, kComma)),
                              "label");
     }
+    // A dialog whose every unit is a fixed label has no box to show the boxes' face.
+    const bool hasBoxes = std::any_of(table.quantities.begin(), table.quantities.end(),
+                                      [](const formulas::Quantity &q) { return formulas::UnitBoxOf(q); });
     look << "labels: " + Face(table.fonts.labels) << "fields: " + Face(table.fonts.fields)
-         << "boxes: " + Face(table.fonts.boxes)
-         << "list items: " + QString::number(table.fonts.itemHeight);
+         << "boxes: " + (hasBoxes ? Face(table.fonts.boxes) : QString())
+         << "list items: " + (hasBoxes ? QString::number(table.fonts.itemHeight) : QString());
     look << "Button1: " + Face(table.fonts.button1) << "Button2: " + Face(table.fonts.button2);
     return look;
 }
