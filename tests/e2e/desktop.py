@@ -148,7 +148,8 @@ class Desktop:
         self.run("xdotool", "key", "--clearmodifiers", *keys, check=True)
 
     def type(self, text):
-        self.run("xdotool", "type", "--delay", "20", text, check=True)
+        # "--": a text such as "-5" is typed, not taken for an option.
+        self.run("xdotool", "type", "--delay", "20", "--", text, check=True)
 
     def click(self, x, y):
         # xdotool's --sync waits 15 s for a motion that never comes if the pointer is there.
