@@ -11,7 +11,7 @@ const DialogTable &TForm65() {
         .name = "Form65",
         .caption = "Энергия покоя",
         .menuItem = {"N91", "Unit651", "Энергия покоя"},
-        .window = {650, 160, 330, 284},
+        .window = {600, 160, 380, 284},
         .formula = "E = m·c²",
         .quantities =
             {
@@ -34,12 +34,12 @@ const DialogTable &TForm65() {
                 {"Label1", LabelAt(40, 24)},
                 {"Label2", LabelAt(40, 64)},
                 {"Label3", LabelAt(40, 104)},
-                {"Edit1", {104, 24, 89, 26}, 0},
-                {"Edit2", {104, 64, 89, 26}, 1},
-                {"ComboBox1", {208, 24, 65, 26}, 2},
-                {"ComboBox2", {208, 64, 65, 26}, 3},
-                {"Button1", {40, 152, 153, 41}, 4},
-                {"Button2", {208, 152, 65, 41}, 5},
+                {"Edit1", {104, 24, 153, 26}, 0},
+                {"Edit2", {104, 64, 153, 26}, 1},
+                {"ComboBox1", {272, 24, 65, 26}, 2},
+                {"ComboBox2", {272, 64, 65, 26}, 3},
+                {"Button1", {40, 152, 217, 41}, 4},
+                {"Button2", {272, 152, 65, 41}, 5},
             },
         .steps =
             {

@@ -10,7 +10,7 @@ const DialogTable &TForm66() {
         .name = "Form66",
         .caption = "Энергия фотона",
         .menuItem = {"N91", "Unit661", "Энергия фотона"},
-        .window = {650, 160, 330, 284},
+        .window = {610, 160, 370, 284},
         .formula = "E = h·ν",
         .quantities =
             {
@@ -32,13 +32,13 @@ const DialogTable &TForm66() {
             {
                 {"Label1", LabelAt(40, 24)},
                 {"Label2", LabelAt(40, 64)},
-                {"Label3", LabelAt(208, 24)},
-                {"Label4", LabelAt(208, 64)},
+                {"Label3", LabelAt(272, 24)},
+                {"Label4", LabelAt(272, 64)},
                 {"Label5", LabelAt(40, 104)},
-                {"Edit1", {104, 24, 89, 26}, 0},
-                {"Edit2", {104, 64, 89, 26}, 1},
-                {"Button1", {40, 152, 153, 41}, 2},
-                {"Button2", {208, 152, 57, 41}, 3},
+                {"Edit1", {104, 24, 153, 26}, 0},
+                {"Edit2", {104, 64, 153, 26}, 1},
+                {"Button1", {40, 152, 217, 41}, 2},
+                {"Button2", {272, 152, 57, 41}, 3},
             },
         .steps =
             {
