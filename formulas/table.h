@@ -120,6 +120,9 @@ struct SolveStep {
     // another one (Inputs::solvedBy), this is the one it solves by for most values.
     std::optional<std::string> formula;
     std::function<double(Inputs &in)> solve;
+    // What a teacher writes between the dialog's formula and the step's own formula for the
+    // target, as printed for pupils: the quadratic "a·t²/2 + v₀·t − s = 0" before its root.
+    std::vector<std::string> workedLines = {};
 };
 
 // The formula of a step that computes its target by the dialog's formula as it stands.
@@ -150,6 +153,9 @@ struct DialogTable {
     // As printed for pupils, with the quantities' printed symbols, "·" for a product and
     // "/" for a quotient: "Q = q·m".
     std::string formula;
+    // The law the formula comes from, which a worked solution states first, where the
+    // formula is not the law itself: "1/R = 1/R₁ + 1/R₂" before "R = R₁·R₂/(R₁ + R₂)".
+    std::optional<std::string> law = std::nullopt;
     std::vector<Quantity> quantities;
     std::vector<Constant> constants = {};
     std::vector<ControlSpec> layout;  // also Button1 "Вычислить" and Button2, the Clear button

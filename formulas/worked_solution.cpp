@@ -12,8 +12,23 @@ using numbers::NumberFormat;
 
 // Between a number and its unit.
 constexpr std::string_view kNoBreakSpace = "\u00A0";
-// Values with more significant digits than this are answered rounded, with "≈".
-constexpr int kAnswerDigits = 3;
+// Values with more significant digits than this are stated rounded, with "≈": the answer,
+// and what the solution computes or converts on the way.
+constexpr int kStatedDigits = 3;
+
+// A computed value as a pupil writes it after "=" or "≈".
+struct Stated {
+    bool rounded;
+    std::string number;
+
+    std::string_view equals() const { return rounded ? " ≈ " : " = "; }
+};
+
+Stated Stating(double value, const NumberFormat &format) {
+    const numbers::Decimal shown = numbers::Decimal::Shown(value);
+    const bool rounded = static_cast<int>(shown.digits.size()) > kStatedDigits;
+    return {rounded, numbers::PrintNumber(rounded ? shown.Rounded(kStatedDigits) : shown, format)};
+}
 
 std::string Printed(const Quantity &quantity) { return quantity.symbol.printed; }
 
@@ -36,8 +51,9 @@ bool InWorkingUnit(const std::optional<std::string> &unit, const Quantity &quant
     return !unit || unit->empty() || *unit == WorkingUnit(quantity);
 }
 
-std::string WithValue(const Symbol &symbol, const std::string &value) {
-    return std::string(symbol.printed) + " = " + value;
+std::string WithValue(const Symbol &symbol, const std::string &value,
+                      std::string_view equals = " = ") {
+    return std::string(symbol.printed) + std::string(equals) + value;
 }
 
 // A formula text cut into the printed symbols of the quantities and constants (the longest
@@ -69,7 +85,8 @@ std::vector<Token> Tokens(const DialogTable &table, std::string_view formula) {
 }
 
 // The expression with each symbol replaced by its value and unit; products and quotients
-// of values get blanks around their signs, and a negative or squared value brackets.
+// of values get blanks around their signs, and a negative or squared value brackets, as does
+// one in standard form after "·" or "/": "1 / (1·10⁵ Гц)".
 std::string Substitute(const std::vector<Token> &tokens,
                        const std::vector<std::pair<const Symbol *, std::string>> &values) {
     std::string text;
@@ -87,7 +104,11 @@ std::string Substitute(const std::vector<Token> &tokens,
         }
         const bool squared = i + 1 < tokens.size() && tokens[i + 1].text == "²";
         const bool negative = value->second.starts_with("−");
-        text += squared || negative ? "(" + value->second + ")" : value->second;
+        const bool standardFormAfterSign =
+            i > 0 && (tokens[i - 1].text == "·" || tokens[i - 1].text == "/") &&
+            value->second.find("·10") != std::string::npos;
+        text += squared || negative || standardFormAfterSign ? "(" + value->second + ")"
+                                                            : value->second;
     }
     return text;
 }
@@ -150,11 +171,11 @@ Blocks Write(const StepRecord &record, const NumberFormat &format) {
             values.emplace_back(&symbol, typed);
             continue;
         }
-        const std::string working =
-            WithUnit(numbers::PrintNumber(g.working, format), WorkingUnit(*g.quantity));
-        blocks.converted.push_back(working);
-        blocks.convertedLines.push_back(WithValue(symbol, working));
-        values.emplace_back(&symbol, working);
+        const Stated working = Stating(g.working, format);
+        const std::string shown = WithUnit(working.number, WorkingUnit(*g.quantity));
+        blocks.converted.push_back(working.rounded ? "≈ " + shown : shown);
+        blocks.convertedLines.push_back(WithValue(symbol, shown, working.equals()));
+        values.emplace_back(&symbol, shown);
     }
     // The constants are given too, in their units, after what the pupil typed.
     for (const Constant *constant : record.constants()) {
@@ -164,27 +185,28 @@ Blocks Write(const StepRecord &record, const NumberFormat &format) {
     }
     blocks.find = Printed(target) + " — ?";
 
+    if (table.law) blocks.solution.push_back(*table.law);
     blocks.solution.push_back(table.formula);
     const std::string &solved = record.formula();
+    // The lines lead to the step's own formula, not to one it solved by instead.
+    if (solved == FormulaOf(table, step))
+        blocks.solution.insert(blocks.solution.end(), step.workedLines.begin(),
+                               step.workedLines.end());
     if (solved != table.formula) blocks.solution.push_back(solved);
     const size_t equals = solved.find(" = ");
-    std::string substitution =
-        Printed(target) + " = " + Substitute(Tokens(table, solved.substr(equals + 3)), values) +
-        " = " + WithUnit(numbers::PrintNumber(record.working(), format), WorkingUnit(target));
+    const Stated working = Stating(record.working(), format);
+    std::string substitution = Printed(target) + " = " +
+                               Substitute(Tokens(table, solved.substr(equals + 3)), values) +
+                               std::string(working.equals()) +
+                               WithUnit(working.number, WorkingUnit(target));
     const std::string_view answerUnit = InWorkingUnit(record.resultUnit(), target)
                                             ? WorkingUnit(target)
                                             : std::string_view(*record.resultUnit());
+    const Stated written = Stating(record.written(), format);
     if (!InWorkingUnit(record.resultUnit(), target))
-        substitution +=
-            " = " + WithUnit(numbers::PrintNumber(record.written(), format), answerUnit);
+        substitution += std::string(written.equals()) + WithUnit(written.number, answerUnit);
     blocks.solution.push_back(substitution);
-
-    const numbers::Decimal written = numbers::Decimal::Shown(record.written());
-    const bool rounded = static_cast<int>(written.digits.size()) > kAnswerDigits;
-    blocks.answer =
-        Printed(target) + (rounded ? " ≈ " : " = ") +
-        WithUnit(numbers::PrintNumber(rounded ? written.Rounded(kAnswerDigits) : written, format),
-                 answerUnit);
+    blocks.answer = WithValue(target.symbol, WithUnit(written.number, answerUnit), written.equals());
     return blocks;
 }
 

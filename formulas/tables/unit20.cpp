@@ -1,10 +1,22 @@
-// Conductors in parallel: R = R₁·R₂/(R₁ + R₂), every resistance in Ом. Each value is
-// converted right after it is parsed.
+// Conductors in parallel: R = R₁·R₂/(R₁ + R₂), every resistance in Ом, from the law
+// 1/R = 1/R₁ + 1/R₂. Each value is converted right after it is parsed. The whole is smaller
+// than each branch: a branch solved from a whole that is not is refused.
 #include "formulas/table.h"
 
 namespace formulas {
 
 using namespace numbers;
+
+namespace {
+
+void RefuseWholeNotSmaller(double whole, double branch) {
+    if (whole > 0 && whole >= branch)
+        throw ENotPhysical(
+            "Общее сопротивление параллельного соединения должно быть меньше сопротивления "
+            "каждого проводника.");
+}
+
+}  // namespace
 
 const DialogTable &TForm20() {
     static const DialogTable table{
@@ -13,23 +25,27 @@ const DialogTable &TForm20() {
         .menuItem = {"A1", "Unit201", "Параллельное соединение проводников"},
         .window = {580, 230, 420, 260},
         .formula = "R = R₁·R₂/(R₁ + R₂)",
+        .law = "1/R = 1/R₁ + 1/R₂",
         .quantities =
             {
                 {"R",
                  "Общее сопротивление",
                  {"Label1", "R = ", "Общее сопротивление"},
                  "Edit1",
-                 UnitBoxSpec{"ComboBox1", &ResistanceUnits, {"Ом", "кОм", "МОм"}}},
+                 UnitBoxSpec{"ComboBox1", &ResistanceUnits, {"Ом", "кОм", "МОм"}},
+                 NonNegative("Сопротивление не может быть отрицательным.")},
                 {{"R1", "R₁"},
                  "Сопротивление первого проводника",
                  {"Label2", "R₁ = ", "Сопротивление первого проводника"},
                  "Edit2",
-                 UnitBoxSpec{"ComboBox2", &ResistanceUnits, {"Ом", "кОм", "МОм"}}},
+                 UnitBoxSpec{"ComboBox2", &ResistanceUnits, {"Ом", "кОм", "МОм"}},
+                 NonNegative("Сопротивление не может быть отрицательным.")},
                 {{"R2", "R₂"},
                  "Сопротивление второго проводника",
                  {"Label3", "R₂ = ", "Сопротивление второго проводника"},
                  "Edit3",
-                 UnitBoxSpec{"ComboBox3", &ResistanceUnits, {"Ом", "кОм", "МОм"}}},
+                 UnitBoxSpec{"ComboBox3", &ResistanceUnits, {"Ом", "кОм", "МОм"}},
+                 NonNegative("Сопротивление не может быть отрицательным.")},
             },
         .layout =
             {
@@ -57,12 +73,14 @@ const DialogTable &TForm20() {
                  [](Inputs &in) {
                      const double R = in.given("R");
                      const double R2 = in.given("R2");
+                     RefuseWholeNotSmaller(R, R2);
                      return in.fromBase("R1", Store(Ext(R) * R2 / (Ext(R2) - R)));
                  }},
                 {"R2", "R₂ = R·R₁/(R₁ − R)",
                  [](Inputs &in) {
                      const double R = in.given("R");
                      const double R1 = in.given("R1");
+                     RefuseWholeNotSmaller(R, R1);
                      return in.fromBase("R2", Store(Ext(R) * R1 / (Ext(R1) - R)));
                  }},
             },

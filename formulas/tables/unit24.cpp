@@ -17,19 +17,20 @@ const DialogTable &TForm24() {
             {
                 {"s",
                  "Перемещение",
-                 {"Label1", "s = ", "Перемещение"},
+                 {"Label1", "s = ", "Перемещение (проекция на ось: отрицательное, если направлено против оси)"},
                  "Edit1",
                  UnitBoxSpec{"ComboBox1", &LengthUnits, {"м", "км"}}},
                 {"v",
                  "Скорость",
-                 {"Label2", "v = ", "Скорость"},
+                 {"Label2", "v = ", "Скорость (проекция на ось: отрицательная, если направлена против оси)"},
                  "Edit2",
                  UnitBoxSpec{"ComboBox2", &SpeedUnits, {"м/с", "км/ч"}}},
                 {"t",
                  "Время",
                  {"Label3", "t = ", "Время"},
                  "Edit3",
-                 UnitBoxSpec{"ComboBox3", &ShortTimeUnits, {"с", "мин", "ч"}}},
+                 UnitBoxSpec{"ComboBox3", &ShortTimeUnits, {"с", "мин", "ч"}},
+                 NonNegative("Время не может быть отрицательным.")},
             },
         .layout =
             {

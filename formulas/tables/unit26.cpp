@@ -1,6 +1,7 @@
 // Displacement in uniformly accelerated motion: s = v₀·t + a·t²/2, in м, м/с, м/с² and с.
 // Each value is converted right after it is parsed. The time is the smallest t ≥ 0 that
-// the equation gives; with no acceleration the motion is uniform and t = s/v₀.
+// the equation gives, except that a body back at its start (s = 0) is answered the time of
+// its return; with no acceleration the motion is uniform and t = s/v₀.
 #include "formulas/table.h"
 
 namespace formulas {
@@ -18,24 +19,25 @@ const DialogTable &TForm26() {
             {
                 {"s",
                  "Перемещение",
-                 {"Label1", "s = ", "Перемещение"},
+                 {"Label1", "s = ", "Перемещение (проекция на ось: отрицательное, если направлено против оси)"},
                  "Edit1",
                  UnitBoxSpec{"ComboBox1", &LengthUnits, {"м", "км"}}},
                 {{"v0", "v₀"},
                  "Начальная скорость",
-                 {"Label2", "v₀ = ", "Начальная скорость"},
+                 {"Label2", "v₀ = ", "Начальная скорость (проекция на ось: отрицательная, если направлена против оси)"},
                  "Edit2",
                  UnitBoxSpec{"ComboBox2", &SpeedUnits, {"м/с", "км/ч"}}},
                 {"a",
                  "Ускорение",
-                 {"Label3", "a = ", "Ускорение"},
+                 {"Label3", "a = ", "Ускорение (проекция на ось: отрицательное, если направлено против оси)"},
                  "Edit3",
                  UnitLabelSpec{"Label5", "м/с^2"}},
                 {"t",
                  "Время",
                  {"Label4", "t = ", "Время"},
                  "Edit4",
-                 UnitBoxSpec{"ComboBox3", &ShortTimeUnits, {"с", "мин", "ч"}}},
+                 UnitBoxSpec{"ComboBox3", &ShortTimeUnits, {"с", "мин", "ч"}},
+                 NonNegative("Время не может быть отрицательным.")},
             },
         .layout =
             {
@@ -89,11 +91,16 @@ const DialogTable &TForm26() {
                          if (t < 0) throw EInvalidOp();
                          return in.fromBase("t", t);
                      }
-                     // a/2·t² + v₀·t − s = 0
+                     // A body back where it started: not the start, t = 0, but its return.
+                     if (s == 0 && Store(Ext(-2.0) * v0 / a) > 0) {
+                         in.solvedBy("t = −2·v₀/a");
+                         return in.fromBase("t", Store(Ext(-2.0) * v0 / a));
+                     }
                      const QuadraticRoot t = SmallestNonNegativeRoot(Ext(a) / 2.0, v0, -s);
                      if (t.sign == RootSign::Minus) in.solvedBy("t = −(v₀ + √(v₀² + 2·a·s))/a");
                      return in.fromBase("t", Store(t.value));
-                 }},
+                 },
+                 {"a·t²/2 + v₀·t − s = 0"}},
             },
     };
     return table;

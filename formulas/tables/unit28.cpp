@@ -24,12 +24,14 @@ const DialogTable &TForm28() {
                  "Масса",
                  {"Label2", "m = ", "Масса"},
                  "Edit2",
-                 UnitBoxSpec{"ComboBox1", &MassUnits, {"г", "кг", "т"}}},
+                 UnitBoxSpec{"ComboBox1", &MassUnits, {"г", "кг", "т"}},
+                 NonNegative("Масса не может быть отрицательной.")},
                 {"g",
                  "Ускорение свободного падения",
                  {"Label3", "g = ", "Ускорение свободного падения"},
                  "Edit3",
-                 UnitLabelSpec{"Label5", "Н/кг"}},
+                 UnitLabelSpec{"Label5", "Н/кг"},
+                 NonNegative("Ускорение свободного падения не может быть отрицательным.")},
             },
         .layout =
             {

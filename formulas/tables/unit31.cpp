@@ -19,12 +19,14 @@ const DialogTable &TForm31() {
                  "Период колебаний",
                  {"Label1", "T = ", "Период колебаний"},
                  "Edit1",
-                 UnitLabelSpec{"Label3", "с"}},
+                 UnitLabelSpec{"Label3", "с"},
+                 NonNegative("Период не может быть отрицательным.")},
                 {"ν",
                  "Частота колебаний",
                  {"Label2", "ν = ", "Частота колебаний"},
                  "Edit2",
-                 UnitBoxSpec{"ComboBox1", &FrequencyUnits, {"Гц", "кГц", "МГц"}}},
+                 UnitBoxSpec{"ComboBox1", &FrequencyUnits, {"Гц", "кГц", "МГц"}},
+                 NonNegative("Частота не может быть отрицательной.")},
             },
         .layout =
             {

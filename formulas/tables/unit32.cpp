@@ -18,7 +18,8 @@ const DialogTable &TForm32() {
                  "Длина волны",
                  {"Label1", "λ = ", "Длина волны"},
                  "Edit1",
-                 UnitBoxSpec{"ComboBox1", &LengthUnits, {"м", "см", "км"}}},
+                 UnitBoxSpec{"ComboBox1", &LengthUnits, {"м", "см", "км"}},
+                 NonNegative("Длина волны не может быть отрицательной.")},
                 {"v",
                  "Скорость волны",
                  {"Label2", "v = ", "Скорость волны"},
@@ -28,7 +29,8 @@ const DialogTable &TForm32() {
                  "Период колебаний",
                  {"Label3", "T = ", "Период колебаний"},
                  "Edit3",
-                 UnitLabelSpec{"Label5", "с"}},
+                 UnitLabelSpec{"Label5", "с"},
+                 NonNegative("Период не может быть отрицательным.")},
             },
         .layout =
             {
