@@ -131,7 +131,8 @@ const DialogTable &TForm54() {
                      }
                      CheckMotion(s, v0, a, v);
                      return in.fromBase("v", v);
-                 }},
+                 },
+                 {"v² = v₀² + 2·a·s"}},
                 {"v0", "v₀ = √(v² − 2·a·s)",
                  [](Inputs &in) {
                      const double s = in.given("s");
@@ -145,7 +146,8 @@ const DialogTable &TForm54() {
                      }
                      CheckMotion(s, v0, a, v);
                      return in.fromBase("v0", v0);
-                 }},
+                 },
+                 {"v₀² = v² − 2·a·s"}},
                 {"a", "a = (v² − v₀²)/(2·s)",
                  [](Inputs &in) {
                      const double s = in.given("s");

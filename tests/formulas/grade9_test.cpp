@@ -3,6 +3,7 @@
 // The expected texts are the problems' answers, worked out by hand.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -368,6 +369,231 @@ TEST(Grade9, PhotonEnergy) {
         {"Form66 a negative energy", {{"E", "-1"}}, {}, "ν",
          Refuses("Энергия фотона должна быть больше нуля.")},
     });
+}
+
+// One school problem per dialog, as the worked solution writes it out; "~" stands for the
+// no-break space between a number and its unit.
+struct Worked {
+    const char *name;
+    const char *form;
+    Texts fields;
+    Texts units;
+    const char *plain;
+};
+
+const Worked kWorked[] = {
+    {"Form54 s of a car braking from 72 км/ч to rest", "Form54",
+     {{"v0", "72"}, {"a", "-5"}, {"v", "0"}}, {{"v0", "км/ч"}},
+     R"(Дано:
+v₀ = 72~км/ч
+a = −5~м/с²
+v = 0~м/с
+СИ:
+v₀ = 20~м/с
+Найти:
+s — ?
+Решение:
+s = (v² − v₀²)/(2·a)
+s = ((0~м/с)² − (20~м/с)²) / (2 · (−5~м/с²)) = 40~м
+Ответ: s = 40~м)"},
+    {"Form54 v of a stone thrown up, 15 м up: the square written first", "Form54",
+     {{"s", "15"}, {"v0", "20"}, {"a", "-10"}}, {},
+     R"(Дано:
+s = 15~м
+v₀ = 20~м/с
+a = −10~м/с²
+Найти:
+v — ?
+Решение:
+s = (v² − v₀²)/(2·a)
+v² = v₀² + 2·a·s
+v = √(v₀² + 2·a·s)
+v = √((20~м/с)² + 2 · (−10~м/с²) · 15~м) = 10~м/с
+Ответ: v = 10~м/с)"},
+    {"Form54 v of the stone 25 м below its start: the negative root", "Form54",
+     {{"s", "-25"}, {"v0", "20"}, {"a", "-10"}}, {},
+     R"(Дано:
+s = −25~м
+v₀ = 20~м/с
+a = −10~м/с²
+Найти:
+v — ?
+Решение:
+s = (v² − v₀²)/(2·a)
+v = −√(v₀² + 2·a·s)
+v = −√((20~м/с)² + 2 · (−10~м/с²) · (−25~м)) = −30~м/с
+Ответ: v = −30~м/с)"},
+    {"Form55 h of a fall of 3 с", "Form55", {{"g", "9,8"}, {"t", "3"}}, {},
+     R"(Дано:
+g = 9,8~м/с²
+t = 3~с
+Найти:
+h — ?
+Решение:
+h = g·t²/2
+h = 9,8~м/с² · (3~с)² / 2 = 44,1~м
+Ответ: h = 44,1~м)"},
+    {"Form56 v in км/ч after a fall from 20 м", "Form56", {{"g", "10"}, {"h", "20"}},
+     {{"v", "км/ч"}},
+     R"(Дано:
+g = 10~м/с²
+h = 20~м
+Найти:
+v — ?
+Решение:
+v = √(2·g·h)
+v = √(2 · 10~м/с² · 20~м) = 20~м/с = 72~км/ч
+Ответ: v = 72~км/ч)"},
+    {"Form57 v of a point of the equator", "Form57", {{"R", "6400"}, {"T", "24"}},
+     {{"R", "км"}, {"T", "ч"}},
+     R"(Дано:
+R = 6400~км
+T = 24~ч
+СИ:
+R = 6,4·10⁶~м
+T = 8,64·10⁴~с
+Найти:
+v — ?
+Решение:
+v = 2·π·R/T
+v = 2 · π · (6,4·10⁶~м) / (8,64·10⁴~с) ≈ 465~м/с
+Ответ: v ≈ 465~м/с)"},
+    {"Form58 T of 30 oscillations in 1 мин", "Form58", {{"t", "1"}, {"N", "30"}},
+     {{"t", "мин"}},
+     R"(Дано:
+t = 1~мин
+N = 30~колебаний
+СИ:
+t = 60~с
+Найти:
+T — ?
+Решение:
+T = t/N
+T = 60~с / 30~колебаний = 2~с
+Ответ: T = 2~с)"},
+    {"Form59 ν in кГц of 1000 oscillations in 2 с", "Form59", {{"N", "1000"}, {"t", "2"}},
+     {{"ν", "кГц"}},
+     R"(Дано:
+N = 1000~колебаний
+t = 2~с
+Найти:
+ν — ?
+Решение:
+ν = N/t
+ν = 1000~колебаний / 2~с = 500~Гц = 0,5~кГц
+Ответ: ν = 0,5~кГц)"},
+    {"Form60 λ of a radio wave", "Form60", {{"v", "300000"}, {"ν", "100"}},
+     {{"v", "км/с"}, {"ν", "МГц"}},
+     R"(Дано:
+v = 300000~км/с
+ν = 100~МГц
+СИ:
+v = 3·10⁸~м/с
+ν = 1·10⁸~Гц
+Найти:
+λ — ?
+Решение:
+v = λ·ν
+λ = v/ν
+λ = 3·10⁸~м/с / (1·10⁸~Гц) = 3~м
+Ответ: λ = 3~м)"},
+    {"Form61 v of coupled wagons", "Form61",
+     {{"m1", "30"}, {"v1", "1,5"}, {"m2", "20"}, {"v2", "0"}}, {{"m1", "т"}, {"m2", "т"}},
+     R"(Дано:
+m₁ = 30~т
+v₁ = 1,5~м/с
+m₂ = 20~т
+v₂ = 0~м/с
+СИ:
+m₁ = 3·10⁴~кг
+m₂ = 2·10⁴~кг
+Найти:
+v — ?
+Решение:
+m₁·v₁ + m₂·v₂ = (m₁ + m₂)·v
+v = (m₁·v₁ + m₂·v₂)/(m₁ + m₂)
+v = (3·10⁴~кг · 1,5~м/с + 2·10⁴~кг · 0~м/с) / (3·10⁴~кг + 2·10⁴~кг) = 0,9~м/с
+Ответ: v = 0,9~м/с)"},
+    {"Form62 F in мН on 20 см", "Form62", {{"B", "0,5"}, {"I", "2"}, {"l", "20"}},
+     {{"l", "см"}, {"FA", "мН"}},
+     R"(Дано:
+B = 0,5~Тл
+I = 2~А
+l = 20~см
+СИ:
+l = 0,2~м
+Найти:
+FА — ?
+Решение:
+FА = B·I·l
+FА = 0,5~Тл · 2~А · 0,2~м = 0,2~Н = 200~мН
+Ответ: FА = 200~мН)"},
+    {"Form63 Ф in мВб through 50 см²", "Form63", {{"B", "0,2"}, {"S", "50"}},
+     {{"S", "см^2"}, {"Ф", "мВб"}},
+     R"(Дано:
+B = 0,2~Тл
+S = 50~см²
+СИ:
+S = 0,005~м²
+Найти:
+Ф — ?
+Решение:
+Ф = B·S
+Ф = 0,2~Тл · 0,005~м² = 0,001~Вб = 1~мВб
+Ответ: Ф = 1~мВб)"},
+    {"Form64 v in км/с of the Earth", "Form64", {{"g", "10"}, {"R", "6400"}},
+     {{"R", "км"}, {"v", "км/с"}},
+     R"(Дано:
+g = 10~м/с²
+R = 6400~км
+СИ:
+R = 6,4·10⁶~м
+Найти:
+v — ?
+Решение:
+v = √(g·R)
+v = √(10~м/с² · (6,4·10⁶~м)) = 8000~м/с = 8~км/с
+Ответ: v = 8~км/с)"},
+    {"Form65 E in ГДж of 1 г", "Form65", {{"m", "1"}}, {{"m", "г"}, {"E", "ГДж"}},
+     R"(Дано:
+m = 1~г
+c = 3·10⁸~м/с
+СИ:
+m = 0,001~кг
+Найти:
+E — ?
+Решение:
+E = m·c²
+E = 0,001~кг · (3·10⁸~м/с)² = 9·10¹³~Дж = 9·10⁴~ГДж
+Ответ: E = 9·10⁴~ГДж)"},
+    {"Form66 E of a photon of 6·10¹⁴ Гц", "Form66", {{"ν", "6e14"}}, {},
+     R"(Дано:
+ν = 6·10¹⁴~Гц
+h = 6,63·10⁻³⁴~Дж·с
+Найти:
+E — ?
+Решение:
+E = h·ν
+E = 6,63·10⁻³⁴~Дж·с · (6·10¹⁴~Гц) ≈ 3,98·10⁻¹⁹~Дж
+Ответ: E ≈ 3,98·10⁻¹⁹~Дж)"},
+};
+
+std::string NoBreak(std::string text) {
+    for (std::size_t at; (at = text.find('~')) != std::string::npos;) text.replace(at, 1, "\u00A0");
+    return text;
+}
+
+TEST(Grade9, WorkedSolutions) {
+    for (const Worked &w : kWorked) {
+        SCOPED_TRACE(w.name);
+        const DialogTable &table = *FindTable(w.form);
+        Entries entries = Entries::Empty(table);
+        for (const auto &[symbol, text] : w.fields) entries.fields[RowOf(table, symbol)] = text;
+        for (const auto &[symbol, text] : w.units) entries.units[RowOf(table, symbol)] = text;
+        const PassOutcome outcome = SolvePass(table, entries, kComma);
+        ASSERT_TRUE(outcome.offered) << "no solution offered";
+        EXPECT_EQ(outcome.offered->write().plain, NoBreak(w.plain));
+    }
 }
 
 }  // namespace
