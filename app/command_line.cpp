@@ -5,7 +5,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Usage: physcalc [--help | --version]\n"
-    "A calculator of school physics formulas of grades 8 and 9, in Russian.\n"
+    "A calculator of school physics formulas of grades 7 to 9, in Russian.\n"
     "Without an option it opens its main window.\n"
     "\n"
     "  --help     print this help and exit\n"

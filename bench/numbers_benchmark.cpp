@@ -1,6 +1,8 @@
-// The number parse and format against their glibc counterparts on the same inputs.
+// The number parse and format against their glibc counterparts on the same inputs, and the
+// checked extended arithmetic of a solve step against the same formula in doubles.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -71,6 +73,32 @@ void Snprintf(benchmark::State &state) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(values.size()));
 }
 BENCHMARK(Snprintf);
+
+// The kinetic energy and the speed back from it, as a solve step writes them.
+void ExtendedArithmetic(benchmark::State &state) {
+    using numbers::Ext;
+    const auto values = Values();
+    for (auto _ : state)
+        for (size_t i = 1; i < values.size(); ++i) {
+            const double m = values[i - 1], v = values[i];
+            const double energy = numbers::Store(Ext(m) * v * v / 2.0);
+            benchmark::DoNotOptimize(numbers::Store(numbers::Sqrt(Ext(2) * energy / m)));
+        }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(values.size() - 1));
+}
+BENCHMARK(ExtendedArithmetic);
+
+void DoubleArithmetic(benchmark::State &state) {
+    const auto values = Values();
+    for (auto _ : state)
+        for (size_t i = 1; i < values.size(); ++i) {
+            const double m = values[i - 1], v = values[i];
+            const double energy = m * v * v / 2.0;
+            benchmark::DoNotOptimize(std::sqrt(2 * energy / m));
+        }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(values.size() - 1));
+}
+BENCHMARK(DoubleArithmetic);
 
 }  // namespace
 

@@ -1,8 +1,9 @@
 #include "numbers/decimal.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
+
+#include "numbers/scientific_text.h"
 
 namespace numbers {
 namespace {
@@ -37,9 +38,8 @@ Decimal Decimal::Shown(double value) {
     d.negative = value < 0;
     char text[32];
     // d.ddddddddddddddddde±x: 18 significant digits, correctly rounded.
-    const auto end = std::to_chars(text, text + sizeof text, std::fabs(value),
-                                   std::chars_format::scientific, kExpandedDigits - 1)
-                         .ptr;
+    char *end =
+        WriteScientific(text, text + sizeof text, std::fabs(value), kExpandedDigits - 1);
     d.digits.assign(1, text[0]);
     d.digits.append(text + 2, kExpandedDigits - 1);
     d.exponent = std::atoi(std::string(text + kExpandedDigits + 2, end).c_str()) + 1;

@@ -1,10 +1,11 @@
 #include "numbers/parse.h"
 
-#include <cmath>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "numbers/decimal_extended.h"
 #include "numbers/extended.h"
 #include "numbers/number_text.h"
 
@@ -59,29 +60,27 @@ private:
 
 // The value of the significand × 10^scale rounded to nearest in the extended format;
 // infinite beyond its range.
-long double ExtendedValue(const Significand &digits, long scale) {
-    static constexpr long double kExactPowers[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
-                                                   1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
-                                                   1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
-                                                   1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+ExtendedFloat ExtendedValue(const Significand &digits, long scale) {
+    // 10^k = 5^k × 2^k, exact while 5^k has at most 64 bits.
     constexpr long kLargestExactPower = 27;
+    static constexpr auto kExactPowers = [] {
+        std::array<ExtendedFloat, kLargestExactPower + 1> powers{};
+        std::uint64_t five = 1;
+        for (int k = 0; k <= kLargestExactPower; ++k, five *= 5) powers[k] = ExactExtended(five, k);
+        return powers;
+    }();
     if (digits.size() <= 19 && std::labs(scale) <= kLargestExactPower) {
         // Both operands are exact, so the one operation rounds correctly.
-        const auto whole = static_cast<long double>(digits.value());
+        const ExtendedFloat whole = ExactExtended(digits.value(), 0);
         return scale >= 0 ? whole * kExactPowers[scale] : whole / kExactPowers[-scale];
     }
-    std::string text;
     if (digits.size() > kMaxSignificantDigits) {
         // The dropped digits end in a nonzero one: a 1 in their place keeps the value on the
         // same side of every rounding midpoint.
         scale += static_cast<long>(digits.size() - kMaxSignificantDigits - 1);
-        text = digits.text(kMaxSignificantDigits) + '1';
-    } else {
-        text = digits.text(digits.size());
+        return DecimalToExtended(digits.text(kMaxSignificantDigits) + '1', scale);
     }
-    // Without a decimal point the text reads the same in every C locale.
-    text += "e" + std::to_string(scale);
-    return std::strtold(text.c_str(), nullptr);
+    return DecimalToExtended(digits.text(digits.size()), scale);
 }
 
 }  // namespace
@@ -100,8 +99,8 @@ double ParseNumber(std::string_view text, const NumberFormat &format) {
     if (leadingExponent > kLargestLeadingExponent) throw notANumber();
     if (leadingExponent < kSmallestLeadingExponent) return negative ? -0.0 : 0.0;
 
-    const long double magnitude = ExtendedValue(digits, scale);
-    if (std::isinf(magnitude)) throw notANumber();
+    const ExtendedFloat magnitude = ExtendedValue(digits, scale);
+    if (IsInfinite(magnitude)) throw notANumber();
     return Store(Ext::Extended(negative ? -magnitude : magnitude));
 }
 

@@ -17,7 +17,7 @@ Ext DividedBy(Ext value) {
 
 Ext KilometresPerHourToBase(Ext value) { return value * 1000.0 / 3600.0; }
 // 3.6 as the extended value nearest to it, not the double nearest to it.
-Ext KilometresPerHourFromBase(Ext value) { return Ext::Extended(3.6L) * value; }
+Ext KilometresPerHourFromBase(Ext value) { return Ext::Exactly(0xE666666666666666, -62) * value; }
 
 constexpr long long kKilo = 1000;
 constexpr long long kMega = 1000000;
@@ -69,10 +69,8 @@ constexpr UnitEntry kShortTime[] = {
     {"ч", Times<3600>, DividedBy<3600>},
 };
 constexpr UnitEntry kLength[] = {
-    {"м", Unchanged, Unchanged},
-    {"мм", DividedBy<1000>, Times<1000>},
-    {"см", DividedBy<100>, Times<100>},
-    {"дм", DividedBy<10>, Times<10>},
+    {"м", Unchanged, Unchanged},          {"мм", DividedBy<1000>, Times<1000>},
+    {"см", DividedBy<100>, Times<100>},   {"дм", DividedBy<10>, Times<10>},
     {"км", Times<1000>, DividedBy<1000>},
 };
 // The area box lists "м^2" too, so square metres are part of the set.

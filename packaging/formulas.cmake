@@ -1,31 +1,62 @@
-# The formulas of the registered dialogs, read from their tables (each table's ".caption"
-# and ".formula"), in registry order, for the texts that list them:
-#   FORMULAS_TEXT  " * Закон Ома" a line, for the package description
-#   FORMULAS_XML   "<li>Закон Ома: I = U/R</li>" a line, for the AppStream metadata
-#   FORMULAS_MAN   ".IP \(bu 2" and "Закон Ома: I = U/R" a formula, for the manual pages,
-#                  a blank line above the first and none between the others (".PD 0" after
-#                  the first, ".PD" after the last)
+# The formulas of the registered dialogs, read from their tables (each table's ".caption",
+# ".formula" and the drop-down of its ".menuItem"), by menu in registry order, under the
+# menus' captions (formulas/menus.h), for the texts that list them:
+#   FORMULAS_TEXT  "Формулы 8:" a menu, " * Закон Ома" a line, for the package description
+#   FORMULAS_XML   "<p>Формулы 8:</p>" a menu and "<li>Закон Ома: I = U/R</li>" a formula
+#                  in its list, for the AppStream metadata
+#   FORMULAS_MAN   a paragraph "Формулы 8:" a menu, ".IP \(bu 2" and "Закон Ома: I = U/R" a
+#                  formula, none between the formulas of a menu (".PD 0" ... ".PD")
 include(${PROJECT_SOURCE_DIR}/formulas/registry.cmake)
 physcalc_registered_dialogs(registered)
-set(text_lines)
-set(xml_lines)
-set(man_lines)
+
+set(menus_header ${PROJECT_SOURCE_DIR}/formulas/menus.h)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${menus_header})
+file(STRINGS ${menus_header} drop_downs ENCODING UTF-8 REGEX "^ *\\{\"[A-Z0-9]+\", \"[^\"]*\"\\},")
+set(menus)
+foreach(line IN LISTS drop_downs)
+  string(REGEX REPLACE "^ *\\{\"([A-Z0-9]+)\", \"([^\"]*)\"\\},.*" "\\1;\\2" drop_down "${line}")
+  list(GET drop_down 0 name)
+  list(GET drop_down 1 caption)
+  string(REPLACE "&" "" caption "${caption}")
+  list(APPEND menus ${name})
+  set(menu_caption_${name} "${caption}")
+  set(menu_text_${name})
+  set(menu_xml_${name})
+  set(menu_man_${name})
+endforeach()
+
 foreach(number IN LISTS registered)
   set(table ${PROJECT_SOURCE_DIR}/formulas/tables/unit${number}.cpp)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
   file(READ ${table} source)
-  foreach(field caption formula)
-    if(NOT source MATCHES "\\.${field} = \"([^\"]*)\"")
+  foreach(field caption formula menuItem)
+    if(NOT source MATCHES "\\.${field} = {?\"([^\"]*)\"")
       message(FATAL_ERROR "${table}: no .${field} = \"…\" to list the formula by")
     endif()
     set(${field} "${CMAKE_MATCH_1}")
   endforeach()
+  if(NOT menuItem IN_LIST menus)
+    message(FATAL_ERROR "${table}: its menu item's drop-down ${menuItem} is none of formulas/menus.h")
+  endif()
   # Captions alone: lintian takes the current's "I" in a formula for the first person.
-  list(APPEND text_lines " * ${caption}")
-  list(APPEND xml_lines "      <li>${caption}: ${formula}</li>")
-  list(APPEND man_lines ".IP \\(bu 2" "${caption}: ${formula}")
+  list(APPEND menu_text_${menuItem} " * ${caption}")
+  list(APPEND menu_xml_${menuItem} "      <li>${caption}: ${formula}</li>")
+  list(APPEND menu_man_${menuItem} ".IP \\(bu 2" "${caption}: ${formula}")
+endforeach()
+
+set(text_lines)
+set(xml_lines)
+set(man_lines)
+foreach(menu IN LISTS menus)
+  if(NOT menu_text_${menu})
+    continue()
+  endif()
+  list(APPEND text_lines "${menu_caption_${menu}}:" ${menu_text_${menu}})
+  list(APPEND xml_lines "    <p>${menu_caption_${menu}}:</p>" "    <ul>" ${menu_xml_${menu}} "    </ul>")
+  set(man ${menu_man_${menu}})
+  list(INSERT man 2 ".PD 0")
+  list(APPEND man_lines ".PP" "${menu_caption_${menu}}:" ${man} ".PD")
 endforeach()
 string(JOIN "\n" FORMULAS_TEXT ${text_lines})
 string(JOIN "\n" FORMULAS_XML ${xml_lines})
-list(INSERT man_lines 2 ".PD 0")
-string(JOIN "\n" FORMULAS_MAN ${man_lines} ".PD")
+string(JOIN "\n" FORMULAS_MAN ${man_lines})

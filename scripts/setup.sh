@@ -18,6 +18,8 @@ test_packages=(
   lintian devscripts rpm rpmlint qt6-gtk-platformtheme adwaita-qt6
   weston qt6-wayland
 )
+# What a WebAssembly build of the layers without Qt needs (cmake/Emscripten.cmake).
+web_packages=(emscripten nodejs node-acorn)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "arithmetic_modes.h"
 #include "numbers/numbers.h"
 
 using namespace numbers;
@@ -30,39 +29,14 @@ TEST(Arithmetic, OnlyTheStoredValueCanOverflow) {
 }
 
 TEST(Arithmetic, PiHasTheExtendedFormatsPrecision) {
-    EXPECT_EQ(kPi.value(), 0xC90FDAA22168C235p-62L);
     EXPECT_EQ(Store(kPi), 3.141592653589793);
-    // Beyond the double nearest π, by about 1.2e-16.
-    EXPECT_GT(kPi.value(), static_cast<long double>(3.141592653589793));
+    // Beyond the double nearest π by about 1.2e-16, the rest of 0xC90FDAA22168C235p-62.
+    EXPECT_EQ(Store(kPi - 3.141592653589793), 0x235p-62);
 }
 
 TEST(Arithmetic, ExpressionsKeepExtendedPrecisionUntilStored) {
     // In doubles 1e16 + 1 - 1e16 is 0; in the extended format it is 1.
     EXPECT_EQ(Store(Ext(1e16) + 1.0 - 1e16), 1);
-}
-
-// 1 + 2^-60 - 1 in Ext, from operands the compiler cannot fold: 2^-60 beside 1 needs a
-// 64-bit significand, in 53 bits the sum rounds to 1.
-long double TinyAfterOne() {
-    volatile double one = 1, tiny = 0x1p-60;
-    return (Ext(one) + tiny - one).value();
-}
-
-// 1 - 2^-60 in doubles: 1 when rounded to nearest, the double below 1 when toward zero.
-double OneLessTiny() {
-    volatile double one = 1, tiny = 0x1p-60;
-    return one - tiny;
-}
-
-TEST(Arithmetic, IsEstablishedInBothUnitsFrom53BitsRoundingTowardZero) {
-    DisturbArithmetic();
-    EXPECT_EQ(TinyAfterOne(), 0.0L);
-    EXPECT_EQ(OneLessTiny(), 1 - 0x1p-53);
-
-    EstablishExtendedArithmetic();
-    EXPECT_EQ(CurrentModes(), kExtendedToNearest);
-    EXPECT_EQ(TinyAfterOne(), 0x1p-60L);
-    EXPECT_EQ(OneLessTiny(), 1.0);
 }
 
 }  // namespace

@@ -28,9 +28,11 @@ ArithmeticModes CurrentModes() {
     return {std::uint16_t(ControlWord() & kX87Modes), Mxcsr() & kSseRounding};
 }
 
-void DisturbArithmetic() {
-    const std::uint16_t word = (ControlWord() & ~kX87Modes) | kX87Precision53TowardZero;
+void SetModes(const ArithmeticModes &modes) {
+    const std::uint16_t word = (ControlWord() & ~kX87Modes) | modes.x87;
     asm volatile("fldcw %0" : : "m"(word));
-    const std::uint32_t mxcsr = (Mxcsr() & ~kSseRounding) | kSseTowardZero;
+    const std::uint32_t mxcsr = (Mxcsr() & ~kSseRounding) | modes.sse;
     asm volatile("ldmxcsr %0" : : "m"(mxcsr));
 }
+
+void DisturbArithmetic() { SetModes({kX87Precision53TowardZero, kSseTowardZero}); }

@@ -18,6 +18,7 @@ std::ostream &operator<<(std::ostream &out, const ArithmeticModes &modes);
 constexpr ArithmeticModes kExtendedToNearest{0x0300, 0x0000};
 
 ArithmeticModes CurrentModes();
+void SetModes(const ArithmeticModes &modes);
 
 // The x87 unit in 53-bit precision, and both units rounding toward zero: as a process may
 // start, on Windows above all, or a library may leave it.
