@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "app/qt_texts.h"
 #include "app/regional_settings.h"
 #include "app/start_up_steps.h"
 #include "numbers/extended.h"
@@ -42,6 +43,8 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv) {
     // Letters typed less than half a second apart pick a fixed list's item together.
     setKeyboardInputInterval(500);
     qCDebug(startUpSteps, "icon");
+    TranslateQtTexts(*this);
+    qCDebug(startUpSteps, "Qt's texts");
     numberFormat_ = UserNumberFormat();
     WatchRegionalSettings(this, [this] { readNumberFormat(); });
     ui::SetFailureHandler([this](const numbers::Exception &f) { showFailure(f); });

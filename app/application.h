@@ -16,10 +16,10 @@ QString ApplicationTitle(const QString &filePath);
 QString ErrorBoxText(const QString &message);
 
 // The application object. Before any window exists it puts the arithmetic in the state the
-// number rules need, again after every failure, and reads the number format from the
-// user's regional settings, again whenever the system announces they changed. It holds the
-// program's one failure handler: every failure that leaves an event handler is shown in the
-// error box, and the program goes on.
+// number rules need, again after every failure, reads the number format from the user's
+// regional settings, again whenever the system announces they changed, and puts Qt's own
+// texts in Russian (app/qt_texts.h). It holds the program's one failure handler: every
+// failure that leaves an event handler is shown in the error box, and the program goes on.
 class Application : public QApplication {
     Q_OBJECT
 

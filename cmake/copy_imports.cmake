@@ -1,13 +1,14 @@
 # cmake -DPROGRAM=file.exe -DPLUGINS="a.dll|b.dll" -DDIRECTORIES="dir|dir" -DOBJDUMP=objdump
-#       [-DDESTINATION=folder] -P copy_imports.cmake
+#       [-DTRANSLATIONS="a.qm|b.qm"] [-DDESTINATION=folder] -P copy_imports.cmake
 #
 # Copies into the destination (the program's folder when none is given) the plugins, each
-# into the folder named after its own ("platforms/"), and every library that the program or
-# the plugins import, directly or through another, that one of the directories holds. What
-# none holds is Windows' own (KERNEL32.dll, USER32.dll, ...). Windows compares the names
-# without regard to case; so does this.
+# into the folder named after its own ("platforms/"), every library that the program or
+# the plugins import, directly or through another, that one of the directories holds, and
+# the translations into translations/. What none holds is Windows' own (KERNEL32.dll,
+# USER32.dll, ...). Windows compares the names without regard to case; so does this.
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" plugins "${PLUGINS}")
+string(REPLACE "|" ";" translations "${TRANSLATIONS}")
 string(REPLACE "|" ";" directories "${DIRECTORIES}")
 if(NOT DESTINATION)
   get_filename_component(DESTINATION ${PROGRAM} DIRECTORY)
@@ -49,4 +50,7 @@ foreach(plugin IN LISTS plugins)
   get_filename_component(kind ${plugin} DIRECTORY)
   get_filename_component(kind ${kind} NAME)
   file(COPY ${plugin} DESTINATION ${DESTINATION}/${kind})
+endforeach()
+foreach(translation IN LISTS translations)
+  file(COPY ${translation} DESTINATION ${DESTINATION}/translations)
 endforeach()

@@ -13,6 +13,7 @@
 #include "dialogs/solution_offer.h"
 #include "dialogs/spoken_names.h"
 #include "dialogs/tab_order.h"
+#include "dialogs/written_result.h"
 #include "formulas/table_faults.h"
 #include "ui/designed_geometry.h"
 #include "ui/designed_look.h"
@@ -114,7 +115,7 @@ void FormulaDialog::solve() {
     PassOutcome outcome = SolvePass(table_, entries, format_);
     auto row = rows_.begin();
     for (const PassOutcome::Written &written : outcome.written)
-        row[static_cast<std::ptrdiff_t>(written.row)].field->setText(Text(written.text));
+        WriteResult(row[static_cast<std::ptrdiff_t>(written.row)].field, Text(written.text));
     solution_->hold(std::move(outcome.offered));
     if (outcome.failure) std::rethrow_exception(outcome.failure);
 }

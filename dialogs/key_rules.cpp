@@ -5,6 +5,15 @@
 #include <QPushButton>
 
 namespace dialogs {
+namespace {
+
+bool TypesWithAlt(const QKeyEvent &key) {
+    const Qt::KeyboardModifiers held = key.modifiers();
+    return (held & Qt::AltModifier) && !(held & Qt::ControlModifier) && !key.text().isEmpty() &&
+           key.text().front().isPrint();
+}
+
+}  // namespace
 
 KeyRules::KeyRules(QPushButton *compute, QPushButton *clear,
                    std::function<bool(bool next)> moveFocus, QObject *parent)
@@ -23,6 +32,7 @@ bool KeyRules::eventFilter(QObject *watched, QEvent *event) {
     const auto &key = static_cast<const QKeyEvent &>(*event);
     const int k = key.key();
     if (k == Qt::Key_Return || k == Qt::Key_Enter) return handleEnter(key);
+    if (TypesWithAlt(key)) return true;
     const bool onButton = qobject_cast<QPushButton *>(watched) != nullptr;
     if (onButton && (k == Qt::Key_Right || k == Qt::Key_Down)) return moveFocus_(true);
     if (onButton && (k == Qt::Key_Left || k == Qt::Key_Up)) return moveFocus_(false);

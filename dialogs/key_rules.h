@@ -4,6 +4,12 @@
 // button and anywhere else clicks Button1, and the default frame shows which. An open unit
 // list takes Enter and Escape itself. On a button the arrow keys move the focus like Tab
 // and Shift+Tab.
+//
+// A character key with Alt types nothing into a field or a unit box, as on Windows, where
+// Alt+8 is an access key for the menus (WM_SYSCHAR) and never reaches a control; Qt would
+// type the "8". A dialog has no access keys, so there it does nothing. AltGr still types:
+// Windows reports it as Ctrl+Alt, which this lets through as Qt does, and X as a shift of
+// its own (Qt::GroupSwitchModifier), without Alt.
 
 #include <QObject>
 #include <functional>

@@ -33,6 +33,8 @@ Stated Stating(double value, const NumberFormat &format) {
 std::string Printed(const Quantity &quantity) { return quantity.symbol.printed; }
 
 std::string WithUnit(const std::string &number, std::string_view unit) {
+    // A number without a unit, as the coefficient of friction, has a blank for its unit.
+    if (unit.find_first_not_of(' ') == std::string_view::npos) return number;
     return number + std::string(kNoBreakSpace) + numbers::PrintUnit(unit);
 }
 

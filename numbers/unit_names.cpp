@@ -139,6 +139,12 @@ std::string Composed(std::string_view unit) {
 
 }  // namespace
 
-std::string UnitInWords(std::string_view unit) { return Composed(unit); }
+// A number without a unit, as the coefficient of friction, has a blank for its unit label:
+// it alone, and no prefix or power of it.
+constexpr std::string_view kNoUnit = " ";
+
+std::string UnitInWords(std::string_view unit) {
+    return unit == kNoUnit ? "безразмерная величина" : Composed(unit);
+}
 
 }  // namespace numbers

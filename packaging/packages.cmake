@@ -14,9 +14,10 @@ set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/cpack_per_generator.cm
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # The libraries' packages (Qt 6, libjpeg62-turbo, libxcb1) come from dpkg-shlibdeps; the
-# fonts the program asks for by name are not linked, so they are named here.
+# fonts the program asks for by name and Qt's Russian texts are not linked, so they are
+# named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core, qt6-translations-l10n")
 # Without it Qt runs in a Wayland session through XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 # The program stripped, its debug symbols in physcalc-dbgsym.
@@ -38,8 +39,9 @@ foreach(size IN LISTS ICON_SIZES)
        /usr/share/icons/hicolor/${size}x${size} /usr/share/icons/hicolor/${size}x${size}/apps)
 endforeach()
 # The libraries come from rpmbuild's dependency generator; the fonts by the names that RPM's
-# font packages provide.
+# font packages provide, Qt's Russian texts by Fedora's package of Qt's translations.
 set(CPACK_RPM_PACKAGE_AUTOREQ ON)
-set(CPACK_RPM_PACKAGE_REQUIRES "font(liberationsans), font(liberationsansnarrow), font(dejavusans)")
+set(CPACK_RPM_PACKAGE_REQUIRES
+    "font(liberationsans), font(liberationsansnarrow), font(dejavusans), qt6-qttranslations")
 
 include(CPack)

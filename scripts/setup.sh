@@ -4,10 +4,11 @@
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# What building and running the program needs.
+# What building and running the program needs; Qt's own texts (a field's context menu) come
+# in Russian from qt6-translations-l10n, which the Windows build ships too.
 program_packages=(
   cmake g++ make pkg-config
-  qt6-base-dev libgl-dev libxcb1-dev libjpeg62-turbo-dev
+  qt6-base-dev libgl-dev libxcb1-dev libjpeg62-turbo-dev qt6-translations-l10n
   fonts-liberation fonts-dejavu-core fontconfig
 )
 # What the tests and the benchmarks need besides.

@@ -1,12 +1,13 @@
 # cmake -DPROGRAM=physcalc.exe -DFOLDER=folder -DPLUGINS=a.dll|b.dll -DDIRECTORIES=dir|dir
-#       -DOBJDUMP=objdump -DSTRIP=strip -DLICENSES=name=file|name=file -DQT_SOURCE=text.txt
+#       -DTRANSLATIONS=a.qm|b.qm -DOBJDUMP=objdump -DSTRIP=strip
+#       -DLICENSES=name=file|name=file -DQT_SOURCE=text.txt
 #       -DFILES=files.nsh -DOSSLSIGNCODE=osslsigncode [-DCERT=... -DKEY=... -DTIMESTAMP=...]
 #       -P make_folder.cmake
 #
-# The program's folder as it is shipped: the program, the libraries and plugins it loads
-# (cmake/copy_imports.cmake), stripped and, when a certificate is given, each signed
-# (sign.cmake), and licenses/. Beside it, files.nsh: the installer's lists of what to put in
-# and take out.
+# The program's folder as it is shipped: the program, the libraries and plugins it loads and
+# Qt's translations in translations/ (cmake/copy_imports.cmake), the binaries stripped and,
+# when a certificate is given, each signed (sign.cmake), and licenses/. Beside it, files.nsh:
+# the installer's lists of what to put in and take out.
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(here ${CMAKE_CURRENT_LIST_FILE} DIRECTORY)
 file(REMOVE_RECURSE ${FOLDER})
@@ -14,7 +15,8 @@ file(MAKE_DIRECTORY ${FOLDER}/licenses)
 file(COPY ${PROGRAM} DESTINATION ${FOLDER})
 execute_process(
   COMMAND ${CMAKE_COMMAND} -DPROGRAM=${PROGRAM} -DPLUGINS=${PLUGINS} -DDIRECTORIES=${DIRECTORIES}
-          -DOBJDUMP=${OBJDUMP} -DDESTINATION=${FOLDER} -P ${here}/../../cmake/copy_imports.cmake
+          -DTRANSLATIONS=${TRANSLATIONS} -DOBJDUMP=${OBJDUMP} -DDESTINATION=${FOLDER}
+          -P ${here}/../../cmake/copy_imports.cmake
   COMMAND_ERROR_IS_FATAL ANY)
 file(GLOB_RECURSE binaries ${FOLDER}/*.exe ${FOLDER}/*.dll)
 execute_process(COMMAND ${STRIP} --strip-unneeded ${binaries} COMMAND_ERROR_IS_FATAL ANY)

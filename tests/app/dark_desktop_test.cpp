@@ -130,8 +130,11 @@ TEST_F(DarkDesktop, LeavesEveryWindowLightWithDarkText) {
         for (QLineEdit *field : dialog->findChildren<QLineEdit *>()) field->setText("12345");
         for (QComboBox *box : dialog->findChildren<QComboBox *>()) box->setCurrentIndex(0);
         const QWidget *client = dialog->findChild<QPushButton *>("Button1")->parentWidget();
-        for (QWidget *control : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            ExpectDarkOnLight(control);
+        for (QWidget *control : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            // The blank unit label beside a number without a unit paints no text.
+            const auto *label = qobject_cast<QLabel *>(control);
+            if (!label || !label->text().trimmed().isEmpty()) ExpectDarkOnLight(control);
+        }
         dialog->hide();
     }
 

@@ -65,6 +65,9 @@ constexpr std::pair<const char *, const char *> kSpoken[] = {
     {"кВт", "киловатт"},
     {"Н/кг", "ньютон на килограмм"},
     {"Н*м^2/кг^2", "ньютон-квадратный метр на квадратный килограмм"},
+    {"Н/м", "ньютон на метр"},
+    // The blank beside a number without a unit.
+    {" ", "безразмерная величина"},
 };
 
 TEST(UnitNames, SpeakEveryUnitOfTheProgramAsBefore) {
@@ -84,7 +87,7 @@ TEST(UnitNames, ComposeAUnitNoTableLists) {
 TEST(UnitNames, NameNothingForATextThatIsNoUnit) {
     for (const char *text : {"", "Кг", "кг ", "м^4", "м^2^2", "/с", "м/", "м/с/с", "*м", "м**м",
                              "кк", "x", "Дж/(кг*°С", "Дж/кг*°С)", "Дж/()", "(кг*°С)",
-                             "Дж/(кг*)", "Дж/(кг/°С)", "°C"})
+                             "Дж/(кг*)", "Дж/(кг/°С)", "°C", "к ", "  ", " ^2", "Н/ "})
         EXPECT_EQ(UnitInWords(text), "") << text;
 }
 

@@ -20,10 +20,10 @@ QWidget *KeyTarget() {
     return QApplication::focusWidget();
 }
 
-void Type(const QString &text) {
+void Type(const QString &text, Qt::KeyboardModifiers modifiers) {
     for (const QChar c : text) {
         const auto key = static_cast<Qt::Key>(c.toUpper().unicode());
-        QTest::sendKeyEvent(QTest::Click, KeyTarget(), key, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, KeyTarget(), key, QString(c), modifiers);
     }
 }
 

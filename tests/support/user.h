@@ -24,8 +24,9 @@ public:
 // Where a key stroke goes: into an open popup list, or else to the focused control.
 QWidget *KeyTarget();
 
-// Types each character as a key stroke carrying it, as an X keyboard sends it.
-void Type(const QString &text);
+// Types each character as a key stroke carrying it, as an X keyboard sends it, with the
+// modifiers held.
+void Type(const QString &text, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void Click(QWidget *widget);
 

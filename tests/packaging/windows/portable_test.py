@@ -1,12 +1,16 @@
-"""portable_test.py ZIP TEMPLATE WORK: the zip unpacked where a pupil may put it, a folder with
-Cyrillic letters and spaces, runs and shows its main window, and the program writes nothing
-outside its folder: the prefix's files, folders and registry, the home folder and the folder
-beside it are as before."""
+"""portable_test.py ZIP TEMPLATE WORK: the zip holds Qt's Russian texts where the program
+loads them, and unpacked where a pupil may put it, a folder with Cyrillic letters and spaces,
+it runs and shows its main window, and the program writes nothing outside its folder: the
+prefix's files, folders and registry, the home folder and the folder beside it are as
+before. (The installer puts in the folder's files, installer_test.py.)"""
 import os
 import sys
 import zipfile
 
 from wine_prefix import Desktop, Prefix, StepFailed, differences, show_main_window, warm
+
+# Where app/qt_translations_windows.cpp looks for them.
+RUSSIAN_QT_TEXTS = "physcalc/translations/qtbase_ru.qm"
 
 
 def main(zip_path, template, work):
@@ -16,6 +20,8 @@ def main(zip_path, template, work):
             tops = {name.split("/")[0] for name in archive.namelist()}
             if tops != {"physcalc"}:
                 raise StepFailed(f"the zip holds {sorted(tops)}, not the one folder physcalc/")
+            if RUSSIAN_QT_TEXTS not in archive.namelist():
+                raise StepFailed(f"the zip lacks {RUSSIAN_QT_TEXTS}: Qt's texts would be English")
             archive.extractall(stick)
         beside = sorted(os.listdir(stick))
         folder_before = sorted(os.walk(os.path.join(stick, "physcalc")), key=str)
