@@ -1,7 +1,7 @@
 // The page in headless Chromium, as a pupil uses it:
 //   node page_test.mjs SITE-FOLDER SOLVES-JSON SCREENSHOT-FOLDER
 // SOLVES-JSON holds the hand-written solves of the desktop's end-to-end test by dialog name
-// (tests/e2e/solves.py). Every dialog is opened from the list and solved, with the hand data
+// (tests/harness/solves.py). Every dialog is opened from the list and solved, with the hand data
 // where there is some and else with the solve made from its table; then the failures and
 // their alert texts, the keys, the worked solution and its copy, the search, a phone's and a
 // laptop's screen with screenshots, another language's separator, and a second visit
@@ -110,7 +110,10 @@ await check('the search', async () => {
   await page.fill('#search', 'закон ома');
   expect('found by caption', await page.$$eval('.formulas li:not([hidden]) a', (as) => as.map((a) => a.getAttribute('href'))), ['#Form8']);
   await page.fill('#search', 'q·m');
-  expect('found by formula', await page.$$eval('.formulas li:not([hidden]) a', (as) => as.map((a) => a.getAttribute('href'))), ['#Form3']);
+  const byFormula = catalogue.dropDowns.flatMap((d) => catalogue.dialogs
+    .filter((t) => t.dropDown === d.name && t.formula.includes('q·m')).map((t) => `#${t.name}`));
+  expect('found by formula', await page.$$eval('.formulas li:not([hidden]) a', (as) => as.map((a) => a.getAttribute('href'))), byFormula);
+  if (!byFormula.includes('#Form3') || byFormula.length === catalogue.dialogs.length) failures.push(`q·m finds ${byFormula}`);
   await page.fill('#search', 'нет такой формулы');
   expect('nothing found', await page.isVisible('#nothing'), true);
 });
@@ -120,7 +123,7 @@ for (const table of catalogue.dialogs) {
     await open(page, table.name);
     const solve = handWritten[table.name] ?? await derivedSolve(page, table);
     if (solve.expect === null) {
-      throw new Error('fails on the solve made from its table: give it a hand-written one in tests/e2e/solves.py');
+      throw new Error('fails on the solve made from its table: give it a hand-written one in tests/harness/solves.py');
     }
     await fill(page, table, solve.units, solve.inputs);
     const fields = Object.keys(solve.inputs);
