@@ -1,5 +1,6 @@
 # The site in ${CMAKE_BINARY_DIR}/site: plain files that any static server serves. The core
-# is built at -Oz as an ES module that loads physcalc_core.wasm beside it.
+# is built at -Oz as an ES module that loads physcalc_core.wasm beside it, with emscripten's
+# small allocator: the core allocates little, and briefly.
 set(site ${CMAKE_BINARY_DIR}/site)
 file(MAKE_DIRECTORY ${site})
 
@@ -7,7 +8,7 @@ add_executable(physcalc_core core/bindings.cpp)
 target_link_libraries(physcalc_core PRIVATE web_core)
 target_link_options(physcalc_core PRIVATE
   --bind -sMODULARIZE=1 -sEXPORT_ES6=1 -sEXPORT_NAME=createCore -sENVIRONMENT=web,worker
-  -sFILESYSTEM=0 -sINCOMING_MODULE_JS_API=[] -sDYNAMIC_EXECUTION=0)
+  -sFILESYSTEM=0 -sINCOMING_MODULE_JS_API=[] -sDYNAMIC_EXECUTION=0 -sMALLOC=emmalloc)
 set_target_properties(physcalc_core PROPERTIES SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${site})
 
 set(pages index.html app.js dialog.js dom.js list.js locale.js solution.js style.css manifest.webmanifest)
