@@ -119,6 +119,20 @@ TEST_F(MainWindow, MenuListsEveryRegisteredDialogUnderItsDropDown) {
     EXPECT_EQ(listed, static_cast<int>(formulas::Registry().size()));
 }
 
+// Every drop-down's title shows whole in the menu bar, none in its overflow, at the scale
+// the run asks for.
+TEST_F(MainWindow, ShowsEveryDropDownWhole) {
+    QMenuBar *bar = program().mainWindow().menuBar();
+    for (QAction *dropDown : bar->actions()) {
+        const QRect title = bar->actionGeometry(dropDown);
+        EXPECT_TRUE(!title.isEmpty() && bar->rect().contains(title))
+            << dropDown->text().toStdString() << " at " << title.x() << "," << title.y() << " "
+            << title.width() << "×" << title.height() << " in a bar of " << bar->width();
+    }
+    const auto *overflow = bar->findChild<QWidget *>("qt_menubar_ext_button");
+    EXPECT_TRUE(!overflow || !overflow->isVisible()) << "drop-downs in the bar's overflow";
+}
+
 // A few items as designed, typed out here: the first of each drop-down, the two whose
 // texts differ from their dialogs' captions, and the last as designed; each in its
 // drop-down, opening its dialog. A dialog added later takes nothing from them.
