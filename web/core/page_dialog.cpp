@@ -24,6 +24,7 @@ SolveOutcome PageDialog::solve(const Texts &fields, const Texts &units) {
     entries.fields.resize(rows);
     entries.units.resize(rows);
     formulas::PassOutcome pass = formulas::SolvePass(table_, entries, format_);
+    if (pass.ranAStep()) offered_ = std::move(pass.offered);
     SolveOutcome outcome{std::move(pass.written), std::nullopt, false};
     if (pass.failure) {
         try {
@@ -32,7 +33,6 @@ SolveOutcome PageDialog::solve(const Texts &fields, const Texts &units) {
             outcome.failure = numbers::ErrorBoxText(failure.message());
         }
     }
-    if (pass.ranAStep()) offered_ = std::move(pass.offered);
     outcome.offered = offered_ && offered_->stillOfferedFor(entries);
     return outcome;
 }
