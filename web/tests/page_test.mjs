@@ -207,7 +207,8 @@ await check('the worked solution', async () => {
   await page.fill('#Edit2', '200');
   expect('the solution with the field as the solve left it again', await page.isVisible('#solution table'), true);
   await page.click('#Button1');
-  expect('the solution after a pass that wrote nothing', await page.isVisible('#solution'), false);
+  expect('the solution after a pass with every field filled, which solves nothing',
+    await page.isVisible('#solution table'), true);
 });
 
 // Screens: nothing scrolls sideways; fields, boxes and buttons 44 px tall, field text 16 px.
