@@ -35,8 +35,8 @@ struct PhysicalRange {
 void CheckPhysical(const PhysicalRange &range, double value);
 
 // The ranges of the quantities pupils meet: each with its sentence.
-inline PhysicalRange NonNegative(const char *refusal) { return {0.0, false, refusal}; }
-inline PhysicalRange Positive(const char *refusal) { return {0.0, true, refusal}; }
+inline PhysicalRange NonNegative(const char *refusal) { return {0.0, false, refusal, {}, nullptr}; }
+inline PhysicalRange Positive(const char *refusal) { return {0.0, true, refusal, {}, nullptr}; }
 // A share in per cent, from 0 to 100.
 inline PhysicalRange Percent(const char *negative, const char *aboveHundred) {
     return {0.0, false, negative, 100.0, aboveHundred};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "numbers/printed.h"
+#include "numbers/unit_names.h"
 #include "numbers/utf8.h"
 
 namespace formulas {
@@ -33,8 +34,7 @@ Stated Stating(double value, const NumberFormat &format) {
 std::string Printed(const Quantity &quantity) { return quantity.symbol.printed; }
 
 std::string WithUnit(const std::string &number, std::string_view unit) {
-    // A number without a unit, as the coefficient of friction, has a blank for its unit.
-    if (unit.find_first_not_of(' ') == std::string_view::npos) return number;
+    if (unit == numbers::kNoUnit) return number;
     return number + std::string(kNoBreakSpace) + numbers::PrintUnit(unit);
 }
 

@@ -40,8 +40,8 @@ constexpr BaseUnit kBaseUnits[] = {
     {"л", "литр"},
     {"Тл", "тесла"},
     {"Вб", "вебер"},
-    // How many times: the unit label of a magnification, which has no unit of its own.
-    {"раз", "раз"},
+    // A count has no unit: the label beside a number of oscillations says what it counts.
+    {"колебаний", "колебаний"},
 };
 
 constexpr std::pair<std::string_view, std::string_view> kPrefixes[] = {
@@ -139,10 +139,7 @@ std::string Composed(std::string_view unit) {
 
 }  // namespace
 
-// A number without a unit, as the coefficient of friction, has a blank for its unit label:
-// it alone, and no prefix or power of it.
-constexpr std::string_view kNoUnit = " ";
-
+// The blank alone is kNoUnit, and no prefix or power of it is a unit.
 std::string UnitInWords(std::string_view unit) {
     return unit == kNoUnit ? "безразмерная величина" : Composed(unit);
 }

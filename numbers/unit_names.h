@@ -9,11 +9,16 @@
 //   UnitInWords("Ом*мм^2/м") -> "ом-квадратный миллиметр на метр"
 //   UnitInWords("Дж/(кг*°С)") -> "джоуль на килограмм-градус Цельсия"
 //   UnitInWords("Кг")        -> "" (no unit)
+//   UnitInWords(kNoUnit)     -> "безразмерная величина"
 
 #include <string>
 #include <string_view>
 
 namespace numbers {
+
+// The unit label of a number without a unit, a coefficient or a ratio: a blank, which a
+// worked solution writes as nothing.
+inline constexpr std::string_view kNoUnit = " ";
 
 std::string UnitInWords(std::string_view unit);
 

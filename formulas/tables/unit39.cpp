@@ -8,13 +8,6 @@ namespace formulas {
 
 using namespace numbers;
 
-namespace {
-
-// A number without a unit: its unit label shows a blank.
-constexpr const char *kDimensionless = " ";
-
-}  // namespace
-
 const DialogTable &TForm39() {
     static const DialogTable table{
         .name = "Form39",
@@ -34,7 +27,7 @@ const DialogTable &TForm39() {
                  "Коэффициент трения",
                  {"Label2", "μ = ", "Коэффициент трения: число без единицы измерения"},
                  "Edit2",
-                 UnitLabelSpec{"Label4", kDimensionless},
+                 UnitLabelSpec{"Label4", kNoUnit.data()},
                  NonNegative("Коэффициент трения не может быть отрицательным.")},
                 {"N",
                  "Сила нормального давления",

@@ -1,5 +1,5 @@
-// Magnification of a lens: Γ = f/d, with both distances in м, the magnification in times (a
-// quantity has its unit label, and "раз" is how pupils say it). Each value is converted right
+// Magnification of a lens: Γ = f/d, with both distances in м, the magnification a number
+// without a unit. Each value is converted right
 // after it is parsed. As in the thin lens formula, a virtual image has its distance negative,
 // and so its magnification; the object's distance is positive.
 #include "formulas/table.h"
@@ -21,7 +21,7 @@ const DialogTable &TForm52() {
                  "Увеличение линзы",
                  {"Label1", "Γ = ", "Увеличение линзы (отрицательное у мнимого изображения)"},
                  "Edit1",
-                 UnitLabelSpec{"Label4", "раз"}},
+                 UnitLabelSpec{"Label4", kNoUnit.data()}},
                 {"f",
                  "Расстояние от линзы до изображения",
                  {"Label2", "f = ",
