@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets up on a fresh Debian 12 machine what the program and its tests need, builds
-# everything and runs every test in three passes: as built for users, under
-# AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer, and built for Windows under
-# Wine. The first run on a machine also builds Qt for Windows (see the README). Arguments go to
+# everything and runs every test in four passes: as built for users, under
+# AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer, built for Windows under
+# Wine, and the page built for WebAssembly, in node and headless chromium. The first run on a machine also builds Qt for Windows (see the README). Arguments go to
 # ctest (for example -R Behaviour, or -L unit for the fast tests: with -L unit or -L ui only
 # what those tests run is built). Each pass says which tests its build left out for want of
 # their tools, and which cases skipped as known. A pass that fails does not stop the next. A
@@ -13,8 +13,10 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
 source "$top/scripts/setup.sh"
 source "$top/scripts/windows_setup.sh"
+source "$top/scripts/web_setup.sh"
 source "$top/scripts/pass_report.sh"
-install_packages "${program_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}"
+install_packages "${program_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}" \
+  "${web_packages[@]}" "${page_packages[@]}"
 russian_locale
 
 # What the chosen tests need: a label's own target for -L unit and -L ui, else everything.
@@ -59,6 +61,8 @@ pass "under the sanitizers" build-sanitize -DBUILD_TESTING=ON -DPHYSCALC_SANITIZ
 unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
 
 pass "built for Windows, under Wine" build-windows --windows -DBUILD_TESTING=ON
+
+pass "the page, in WebAssembly" build-web --web -DBUILD_TESTING=ON
 
 # passes NAME...: the names on one line.
 passes() {

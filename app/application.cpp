@@ -10,6 +10,7 @@
 #include "app/regional_settings.h"
 #include "app/start_up_steps.h"
 #include "numbers/extended.h"
+#include "numbers/failures.h"
 #include "ui/designed_look.h"
 #include "ui/failure_route.h"
 #include "ui/message_box.h"
@@ -23,8 +24,7 @@ QString ApplicationTitle(const QString &filePath) {
 }
 
 QString ErrorBoxText(const QString &message) {
-    if (message.isEmpty() || message.back().unicode() <= u'.') return message;
-    return message + QLatin1Char('.');
+    return QString::fromStdString(numbers::ErrorBoxText(message.toStdString()));
 }
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv) {

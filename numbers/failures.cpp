@@ -19,4 +19,10 @@ EConvertError EConvertError::NotAUnit(std::string_view text) {
     return EConvertError("'" + std::string(text) + "' is not a valid unit");
 }
 
+std::string ErrorBoxText(std::string_view message) {
+    // The last byte of UTF-8 text is below "." only where its last character is.
+    if (message.empty() || static_cast<unsigned char>(message.back()) <= '.') return std::string(message);
+    return std::string(message) + '.';
+}
+
 }  // namespace numbers

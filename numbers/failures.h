@@ -56,4 +56,9 @@ public:
     EOverflow() : EMathError("Floating point overflow") {}
 };
 
+// What the error box shows for a failure's message: the message and a final ".", unless it
+// is empty or its last character is "." or one below it:
+//   "Floating point overflow" -> "Floating point overflow."      "a b." -> "a b."
+std::string ErrorBoxText(std::string_view message);
+
 }  // namespace numbers

@@ -47,15 +47,20 @@ russian_locale() {
   as_root locale-gen >/dev/null
 }
 
-# build_into FOLDER [--windows] [--target TARGET]... [CMAKE OPTION]...: configures the folder
-# with the options, which takes a moment and applies options that changed since the last
-# time, then builds the targets (all when none is named). With --windows the folder is built
-# for Windows (scripts/windows_setup.sh, sourced too, gives how).
+# build_into FOLDER [--windows|--web] [--target TARGET]... [CMAKE OPTION]...: configures the
+# folder with the options, which takes a moment and applies options that changed since the
+# last time, then builds the targets (all when none is named). With --windows the folder is
+# built for Windows (scripts/windows_setup.sh, sourced too, gives how), with --web for the
+# page (scripts/web_setup.sh).
 build_into() {
   local folder="$top/$1" targets=() platform=()
   shift
-  while [ "${1-}" = --target ] || [ "${1-}" = --windows ]; do
-    if [ "$1" = --windows ]; then
+  while [ "${1-}" = --target ] || [ "${1-}" = --windows ] || [ "${1-}" = --web ]; do
+    if [ "$1" = --web ]; then
+      shift
+      build_web_into "${folder#"$top"/}" "${targets[@]}" "$@"
+      return
+    elif [ "$1" = --windows ]; then
       windows_configuration "$folder" || return 1
       platform=("${windows_cmake_options[@]}")
       shift

@@ -1,0 +1,17 @@
+# cmake -DSITE=folder -DTEMPLATE=sw.js.in -P service_worker.cmake: writes SITE/sw.js, which
+# keeps every other file of the site, under a version that is the digest of their contents.
+file(GLOB files RELATIVE ${SITE} ${SITE}/*)
+list(REMOVE_ITEM files sw.js)
+list(SORT files)
+set(contents)
+set(listed "'./'")
+foreach(name IN LISTS files)
+  file(SHA256 ${SITE}/${name} digest)
+  string(APPEND contents "${name} ${digest}\n")
+  string(APPEND listed ", './${name}'")
+endforeach()
+string(SHA256 version "${contents}")
+string(SUBSTRING ${version} 0 16 SITE_VERSION)
+set(SITE_VERSION "physcalc-${SITE_VERSION}")
+set(SITE_FILES "${listed}")
+configure_file(${TEMPLATE} ${SITE}/sw.js @ONLY)
