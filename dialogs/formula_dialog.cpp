@@ -116,7 +116,7 @@ void FormulaDialog::solve() {
     auto row = rows_.begin();
     for (const PassOutcome::Written &written : outcome.written)
         WriteResult(row[static_cast<std::ptrdiff_t>(written.row)].field, Text(written.text));
-    solution_->hold(std::move(outcome.offered));
+    if (outcome.ranAStep()) solution_->hold(std::move(outcome.offered));
     if (outcome.failure) std::rethrow_exception(outcome.failure);
 }
 

@@ -5,7 +5,8 @@
 // each reading the entries as the steps before it left them. A step's value is written into
 // its target's field in the number format. A failure ends the pass: what was written before
 // it stays, and no solution is offered. The solution of the pass's last step is offered for
-// as long as every field and unit box holds what it held right after the pass.
+// as long as every field and unit box holds what it held right after the pass; a pass that
+// runs no step, every field being filled, leaves the solution offered before as it was.
 //
 //   Ohm's law, U = "220", R = "2" in "кОм", I empty:
 //   SolvePass -> written {I: "0,11"}, the solution of "I = U/R" offered
@@ -51,6 +52,9 @@ struct PassOutcome {
     std::vector<Written> written;            // in the order the steps wrote them
     std::optional<OfferedSolution> offered;  // where the pass's last step wrote its field
     std::exception_ptr failure;              // what ended the pass early, if anything did
+
+    // Whether a step ran, which makes `offered` the solution on offer from now on.
+    bool ranAStep() const { return !written.empty() || failure; }
 };
 
 // Runs the pass, writing the results into the entries too. A numbers::Exception of a step is

@@ -6,6 +6,8 @@
 #                  in its list, for the AppStream metadata
 #   FORMULAS_MAN   a paragraph "Формулы 8:" a menu, ".IP \(bu 2" and "Закон Ома: I = U/R" a
 #                  formula, none between the formulas of a menu (".PD 0" ... ".PD")
+#   FORMULAS_MD    "**Формулы 8** (Alt+8):" a menu and "- Закон Ома: I = U/R" a formula, for
+#                  the README, which the test readme_formulas holds to it
 include(${PROJECT_SOURCE_DIR}/formulas/registry.cmake)
 physcalc_registered_dialogs(registered)
 
@@ -23,6 +25,7 @@ foreach(line IN LISTS drop_downs)
   set(menu_text_${name})
   set(menu_xml_${name})
   set(menu_man_${name})
+  set(menu_md_${name})
 endforeach()
 
 foreach(number IN LISTS registered)
@@ -42,11 +45,13 @@ foreach(number IN LISTS registered)
   list(APPEND menu_text_${menuItem} " * ${caption}")
   list(APPEND menu_xml_${menuItem} "      <li>${caption}: ${formula}</li>")
   list(APPEND menu_man_${menuItem} ".IP \\(bu 2" "${caption}: ${formula}")
+  list(APPEND menu_md_${menuItem} "- ${caption}: ${formula}")
 endforeach()
 
 set(text_lines)
 set(xml_lines)
 set(man_lines)
+set(md_lines)
 foreach(menu IN LISTS menus)
   if(NOT menu_text_${menu})
     continue()
@@ -56,7 +61,15 @@ foreach(menu IN LISTS menus)
   set(man ${menu_man_${menu}})
   list(INSERT man 2 ".PD 0")
   list(APPEND man_lines ".PP" "${menu_caption_${menu}}:" ${man} ".PD")
+  string(REGEX REPLACE ".* " "" key "${menu_caption_${menu}}")
+  # A list keeps no empty element: a blank line between two menus is marked, then made.
+  if(md_lines)
+    list(APPEND md_lines "<blank>")
+  endif()
+  list(APPEND md_lines "**${menu_caption_${menu}}** (Alt+${key}):" "<blank>" ${menu_md_${menu}})
 endforeach()
 string(JOIN "\n" FORMULAS_TEXT ${text_lines})
 string(JOIN "\n" FORMULAS_XML ${xml_lines})
 string(JOIN "\n" FORMULAS_MAN ${man_lines})
+string(JOIN "\n" FORMULAS_MD ${md_lines})
+string(REPLACE "<blank>" "" FORMULAS_MD "${FORMULAS_MD}")

@@ -1023,6 +1023,8 @@ TEST_F(SolutionOffer, LastsWhileEveryTextIsWhatTheSolveLeft) {
     EXPECT_TRUE(offered()) << "after solving again";
     EXPECT_TRUE(copied()->text().contains(NoBreak("m = 200~кг")));
     EXPECT_FALSE(copied()->text().contains("СИ:")) << "the new solution, not the old one";
+    user::Press(Qt::Key_Return);
+    EXPECT_TRUE(offered()) << "after a pass with every field filled, which solves nothing";
 
     user::Fill(field("Q"), "");
     user::Fill(field("m"), "x");

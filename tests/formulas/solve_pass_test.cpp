@@ -69,6 +69,7 @@ TEST(SolvePass, FilledFieldsAreLeftAsTheyAre) {
     EXPECT_FALSE(outcome.failure);
     EXPECT_TRUE(outcome.written.empty());
     EXPECT_EQ(entries, before);
+    EXPECT_FALSE(outcome.ranAStep()) << "so the solution offered before stays on offer";
 }
 
 TEST(PhysicalRange, RefusesWhatLiesOutsideWithItsSentence) {

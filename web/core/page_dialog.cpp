@@ -32,7 +32,7 @@ SolveOutcome PageDialog::solve(const Texts &fields, const Texts &units) {
             outcome.failure = numbers::ErrorBoxText(failure.message());
         }
     }
-    offered_ = std::move(pass.offered);
+    if (pass.ranAStep()) offered_ = std::move(pass.offered);
     outcome.offered = offered_ && offered_->stillOfferedFor(entries);
     return outcome;
 }
