@@ -6,16 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "entries.h"
 #include "formulas/registry.h"
-#include "formulas/solve_pass.h"
 
 namespace {
 
 using namespace formulas;
-
-const numbers::NumberFormat kComma{U','};
-
-using Texts = std::vector<std::pair<const char *, const char *>>;
+using namespace formulas::testing;
 
 enum class Outcome {
     Writes,         // the target's field gets the text
@@ -210,37 +207,13 @@ const Case kCases[] = {
      Outcome::DividesByZero},
 };
 
-std::size_t Row(const DialogTable &table, const char *symbol) {
-    const Quantity *quantity = FindQuantity(table, symbol);
-    if (!quantity) throw std::invalid_argument(std::string(table.name) + " has no " + symbol);
-    return static_cast<std::size_t>(quantity - table.quantities.data());
-}
-
-Entries EntriesOf(const DialogTable &table, const Texts &fields, const Texts &units) {
-    Entries entries = Entries::Empty(table);
-    for (const auto &[symbol, text] : fields) entries.fields[Row(table, symbol)] = text;
-    for (const auto &[symbol, unit] : units) entries.units[Row(table, symbol)] = unit;
-    return entries;
-}
-
-// The failure's sentence, or what failed instead.
-std::string Refusal(const std::exception_ptr &failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const ENotPhysical &refusal) {
-        return refusal.message();
-    } catch (const numbers::Exception &other) {
-        return "not refused but failed: " + other.message();
-    }
-}
-
 TEST(Grade7, SolvesEachQuantityAndRefusesWhatCannotBePhysical) {
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.name);
         const DialogTable *table = FindTable(c.dialog);
         ASSERT_TRUE(table);
-        Entries entries = EntriesOf(*table, c.fields, c.units);
-        ASSERT_TRUE(entries.fields[Row(*table, c.target)].empty()) << "the target is given";
+        Entries entries = Filled(*table, c.fields, c.units);
+        ASSERT_TRUE(entries.fields[RowOf(*table, c.target)].empty()) << "the target is given";
         const PassOutcome outcome = SolvePass(*table, entries, kComma);
         switch (c.outcome) {
         case Outcome::Writes:
@@ -249,16 +222,16 @@ TEST(Grade7, SolvesEachQuantityAndRefusesWhatCannotBePhysical) {
                 break;
             }
             ASSERT_EQ(outcome.written.size(), 1u);
-            EXPECT_EQ(outcome.written[0].row, Row(*table, c.target));
+            EXPECT_EQ(outcome.written[0].row, RowOf(*table, c.target));
             EXPECT_EQ(outcome.written[0].text, c.text);
             break;
         case Outcome::Refuses:
-            ASSERT_TRUE(outcome.failure) << "wrote " << entries.fields[Row(*table, c.target)];
+            ASSERT_TRUE(outcome.failure) << "wrote " << entries.fields[RowOf(*table, c.target)];
             EXPECT_EQ(Refusal(outcome.failure), c.text);
             EXPECT_TRUE(outcome.written.empty());
             break;
         case Outcome::DividesByZero:
-            ASSERT_TRUE(outcome.failure) << "wrote " << entries.fields[Row(*table, c.target)];
+            ASSERT_TRUE(outcome.failure) << "wrote " << entries.fields[RowOf(*table, c.target)];
             EXPECT_THROW(std::rethrow_exception(outcome.failure), numbers::EZeroDivide);
             break;
         }
@@ -417,18 +390,12 @@ F₁ = 40~Н · 0,6~м / 0,2~м = 120~Н
 Ответ: F₁ = 120~Н)"},
 };
 
-std::string NoBreak(std::string text) {
-    for (std::size_t at = 0; (at = text.find('~', at)) != std::string::npos;)
-        text.replace(at, 1, "\u00A0");
-    return text;
-}
-
 TEST(Grade7, WritesTheSolutionOfASchoolProblem) {
     for (const SolutionCase &c : kSolutions) {
         SCOPED_TRACE(c.name);
         const DialogTable *table = FindTable(c.dialog);
         ASSERT_TRUE(table);
-        Entries entries = EntriesOf(*table, c.fields, c.units);
+        Entries entries = Filled(*table, c.fields, c.units);
         const PassOutcome outcome = SolvePass(*table, entries, kComma);
         ASSERT_FALSE(outcome.failure) << Refusal(outcome.failure);
         ASSERT_TRUE(outcome.offered);

@@ -8,30 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "entries.h"
 #include "formulas/registry.h"
-#include "formulas/solve_pass.h"
 
 namespace {
 
 using namespace formulas;
-
-const numbers::NumberFormat kComma{U','};
-
-// Texts by the quantities' symbols.
-using Texts = std::vector<std::pair<const char *, const char *>>;
-
-std::size_t RowOf(const DialogTable &table, const char *symbol) {
-    const Quantity *quantity = FindQuantity(table, symbol);
-    EXPECT_NE(quantity, nullptr) << table.name << " has no " << symbol;
-    return static_cast<std::size_t>(quantity - table.quantities.data());
-}
-
-Entries Filled(const DialogTable &table, const Texts &fields, const Texts &units) {
-    Entries entries = Entries::Empty(table);
-    for (const auto &[symbol, text] : fields) entries.fields[RowOf(table, symbol)] = text;
-    for (const auto &[symbol, text] : units) entries.units[RowOf(table, symbol)] = text;
-    return entries;
-}
+using namespace formulas::testing;
 
 struct Solve {
     const char *name;
@@ -156,7 +139,7 @@ TEST(Grade8, SolvesEachQuantityInTheUnitsChosen) {
     }
 }
 
-struct Refusal {
+struct RefusalCase {
     const char *name;
     const char *table;
     Texts fields;
@@ -164,7 +147,7 @@ struct Refusal {
     const char *sentence;
 };
 
-const Refusal kRefusals[] = {
+const RefusalCase kRefusals[] = {
     {"Form44 θ above both temperatures", "Form44",
      {{"m1", "0,2"}, {"t1", "100"}, {"θ", "110"}, {"c2", "4200"}, {"m2", "0,25"}, {"t2", "20"}}, {},
      "Общая температура должна лежать между t₁ и t₂."},
@@ -266,20 +249,14 @@ const Refusal kRefusals[] = {
 };
 
 TEST(Grade8, RefusesWhatCannotBePhysicalWithItsSentence) {
-    for (const Refusal &row : kRefusals) {
+    for (const RefusalCase &row : kRefusals) {
         SCOPED_TRACE(row.name);
         const DialogTable &table = *FindTable(row.table);
         Entries entries = Filled(table, row.fields, row.units);
         const Entries before = entries;
         const PassOutcome outcome = SolvePass(table, entries, kComma);
         ASSERT_TRUE(outcome.failure) << "nothing refused";
-        try {
-            std::rethrow_exception(outcome.failure);
-        } catch (const ENotPhysical &refusal) {
-            EXPECT_EQ(refusal.message(), row.sentence);
-        } catch (const numbers::Exception &other) {
-            ADD_FAILURE() << "failed with \"" << other.message() << "\" instead";
-        }
+        EXPECT_EQ(Refusal(outcome.failure), row.sentence);
         EXPECT_EQ(entries, before);
     }
 }
@@ -444,11 +421,6 @@ F = k·q₁·q₂/r²
 F = 9·10⁹~Н·м²/Кл² · (1·10⁻⁶~Кл) · (1·10⁻⁸~Кл) / (0,03~м)² = 0,1~Н = 100~мН
 Ответ: F = 100~мН)"},
 };
-
-std::string NoBreak(std::string text) {
-    for (size_t at; (at = text.find('~')) != std::string::npos;) text.replace(at, 1, "\u00a0");
-    return text;
-}
 
 TEST(Grade8, WritesTheWorkedSolutionOfASchoolProblem) {
     for (const Worked &row : kWorked) {

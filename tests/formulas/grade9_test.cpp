@@ -7,16 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "entries.h"
 #include "formulas/registry.h"
-#include "formulas/solve_pass.h"
 
 namespace {
 
 using namespace formulas;
-
-const numbers::NumberFormat kComma{U','};
-
-using Texts = std::vector<std::pair<const char *, const char *>>;
+using namespace formulas::testing;
 
 struct Expected {
     enum Kind { Writes, Refuses, DivisionBox, InvalidOperationBox } kind;
@@ -42,17 +39,9 @@ struct Case {
     Expected expected;
 };
 
-std::size_t RowOf(const DialogTable &table, const char *symbol) {
-    const Quantity *quantity = FindQuantity(table, symbol);
-    EXPECT_NE(quantity, nullptr) << symbol;
-    return static_cast<std::size_t>(quantity - table.quantities.data());
-}
-
 // An ASSERT ends the case, not the table.
 void SolveCase(const DialogTable &table, const Case &c) {
-    Entries entries = Entries::Empty(table);
-    for (const auto &[symbol, text] : c.fields) entries.fields[RowOf(table, symbol)] = text;
-    for (const auto &[symbol, text] : c.units) entries.units[RowOf(table, symbol)] = text;
+    Entries entries = Filled(table, c.fields, c.units);
     const PassOutcome outcome = SolvePass(table, entries, kComma);
     const std::size_t target = RowOf(table, c.target);
     if (outcome.failure) {
@@ -578,18 +567,11 @@ E = 6,63·10⁻³⁴~Дж·с · (6·10¹⁴~Гц) ≈ 3,98·10⁻¹⁹~Дж
 Ответ: E ≈ 3,98·10⁻¹⁹~Дж)"},
 };
 
-std::string NoBreak(std::string text) {
-    for (std::size_t at; (at = text.find('~')) != std::string::npos;) text.replace(at, 1, "\u00A0");
-    return text;
-}
-
 TEST(Grade9, WorkedSolutions) {
     for (const Worked &w : kWorked) {
         SCOPED_TRACE(w.name);
         const DialogTable &table = *FindTable(w.form);
-        Entries entries = Entries::Empty(table);
-        for (const auto &[symbol, text] : w.fields) entries.fields[RowOf(table, symbol)] = text;
-        for (const auto &[symbol, text] : w.units) entries.units[RowOf(table, symbol)] = text;
+        Entries entries = Filled(table, w.fields, w.units);
         const PassOutcome outcome = SolvePass(table, entries, kComma);
         ASSERT_TRUE(outcome.offered) << "no solution offered";
         EXPECT_EQ(outcome.offered->write().plain, NoBreak(w.plain));

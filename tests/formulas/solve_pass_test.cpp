@@ -3,26 +3,13 @@
 // values that cannot be physical.
 #include <gtest/gtest.h>
 
+#include "entries.h"
 #include "formulas/registry.h"
-#include "formulas/solve_pass.h"
 
 namespace {
 
 using namespace formulas;
-
-const numbers::NumberFormat kComma{U','};
-
-// The entries of a registered table, with the fields and unit boxes named by their symbols.
-Entries Filled(const DialogTable &table, std::initializer_list<std::pair<const char *, const char *>> fields,
-               std::initializer_list<std::pair<const char *, const char *>> units = {}) {
-    Entries entries = Entries::Empty(table);
-    const auto row = [&](const char *symbol) {
-        return static_cast<std::size_t>(FindQuantity(table, symbol) - table.quantities.data());
-    };
-    for (const auto &[symbol, text] : fields) entries.fields[row(symbol)] = text;
-    for (const auto &[symbol, text] : units) entries.units[row(symbol)] = text;
-    return entries;
-}
+using namespace formulas::testing;
 
 TEST(SolvePass, WritesTheEmptyFieldAndOffersItsSolution) {
     const DialogTable &ohm = *FindTable("Form8");

@@ -92,6 +92,7 @@ DialogTable Whole() {
                 {"Button1", {56, 136, 105, 41}, 3},
                 {"Button2", {184, 136, 57, 41}, 4},
             },
+        .steps = {},  // what TableFaults reads is the layout alone
     };
 }
 
