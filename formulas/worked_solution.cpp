@@ -34,7 +34,7 @@ Stated Stating(double value, const NumberFormat &format) {
 std::string Printed(const Quantity &quantity) { return quantity.symbol.printed; }
 
 std::string WithUnit(const std::string &number, std::string_view unit) {
-    if (unit == numbers::kNoUnit) return number;
+    if (unit == std::string_view(numbers::kNoUnit)) return number;
     return number + std::string(kNoBreakSpace) + numbers::PrintUnit(unit);
 }
 

@@ -141,7 +141,7 @@ std::string Composed(std::string_view unit) {
 
 // The blank alone is kNoUnit, and no prefix or power of it is a unit.
 std::string UnitInWords(std::string_view unit) {
-    return unit == kNoUnit ? "безразмерная величина" : Composed(unit);
+    return unit == std::string_view(kNoUnit) ? "безразмерная величина" : Composed(unit);
 }
 
 }  // namespace numbers

@@ -18,7 +18,7 @@ namespace numbers {
 
 // The unit label of a number without a unit, a coefficient or a ratio: a blank, which a
 // worked solution writes as nothing.
-inline constexpr std::string_view kNoUnit = " ";
+inline constexpr const char *kNoUnit = " ";
 
 std::string UnitInWords(std::string_view unit);
 

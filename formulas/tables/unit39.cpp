@@ -27,7 +27,7 @@ const DialogTable &TForm39() {
                  "Коэффициент трения",
                  {"Label2", "μ = ", "Коэффициент трения: число без единицы измерения"},
                  "Edit2",
-                 UnitLabelSpec{"Label4", kNoUnit.data()},
+                 UnitLabelSpec{"Label4", kNoUnit},
                  NonNegative("Коэффициент трения не может быть отрицательным.")},
                 {"N",
                  "Сила нормального давления",

@@ -21,7 +21,7 @@ const DialogTable &TForm52() {
                  "Увеличение линзы",
                  {"Label1", "Γ = ", "Увеличение линзы (отрицательное у мнимого изображения)"},
                  "Edit1",
-                 UnitLabelSpec{"Label4", kNoUnit.data()}},
+                 UnitLabelSpec{"Label4", kNoUnit}},
                 {"f",
                  "Расстояние от линзы до изображения",
                  {"Label2", "f = ",
