@@ -41,7 +41,7 @@ FormulaDialog::FormulaDialog(const DialogTable &table, numbers::NumberFormat for
     ui::UseDesignedPalette(this, BackgroundColour(table.background));
     new ui::DesignedGeometry(this, ToQRect(table.window));
 
-    client_ = ui::FixedClientArea(ToQRect(table.window).size() - ui::kStandardFrame, this);
+    client_ = ui::FixedClientArea(ToQRect(ClientArea(table)).size(), this);
     built_ = BuildControls(table, client_, rows_);
     WriteConstants(built_.constants, format_);
     connect(built_.compute, &QPushButton::clicked, this, ui::Guarded([this] { solve(); }));

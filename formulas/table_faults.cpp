@@ -8,7 +8,8 @@
 namespace formulas {
 namespace {
 
-// The frame and title bar of an ordinary sizable window, as the dialogs are designed.
+// The frame and title bar of an ordinary sizable window, as the dialogs are designed (the
+// window plumbing sizes windows by the same, ui::kStandardFrame).
 constexpr int kFrameWidth = 16;
 constexpr int kFrameHeight = 39;
 
